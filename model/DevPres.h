@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+
+#include "model/Moid.h"
+#include "model/Nomenid.h"
+#include "platform/Records.h"
+
+// Which positions of the platform are occupied. A position that the platform lacks is absent, has
+// no kind and is never written.
+class DevPres {
+ public:
+  struct Empty {};
+
+  // Asks the platform library. What it cannot tell is absent.
+  DevPres();
+  constexpr explicit DevPres(Empty /*tag*/) {}
+
+  bool isSCPresent(int n) const { return entryOr(scPres_, n, false); }
+  bool isSCPERPresent(int n) const { return entryOr(scPerPres_, n, false); }
+  bool isCPPresent() const { return cpPres_; }
+  bool isCSBPresent(int n) const { return entryOr(csbPres_, n, false); }
+  bool isEXBPresent(int exb) const { return entryOr(exbPres_, exb, false); }
+  bool isFTPresent(int n) const { return entryOr(ftPres_, n, false); }
+  bool isPSPresent(int n) const { return entryOr(psPres_, n, false); }
+  bool isHpciCassettePresent(int exb, int cassette) const {
+    return entryOr(entryOr(hpciCassPres_, exb, {}), cassette, false);
+  }
+  bool isParoliCardPresent(int exb, int card) const {
+    return entryOr(entryOr(paroliPres_, exb, {}), card, false);
+  }
+
+  bool isSlotPresent(int exb, int slot) const { return slotAt(exb, slot).present; }
+  // NO_MO for an empty slot, and for a board whose type could not be read.
+  MoId_t getSlotType(int exb, int slot) const { return slotAt(exb, slot).type; }
+  bool isS0Present(int exb) const { return isSlotPresent(exb, 0); }
+  bool isS1Present(int exb) const { return isSlotPresent(exb, 1); }
+  MoId_t getS0Type(int exb) const { return getSlotType(exb, 0); }
+  MoId_t getS1Type(int exb) const { return getSlotType(exb, 1); }
+
+  // Whether the table has an entry for the component: its kind is recorded here, and the platform
+  // has room for it where the identifier says.
+  bool hasEntry(const NomenId& id) const;
+  // Records an insertion or removal. A component without an entry changes nothing.
+  void setCompPres(const NomenId& id, bool present);
+
+ private:
+  struct Slot {
+    bool present = false;
+    MoId_t type = NO_MO;
+  };
+
+  Slot slotAt(int exb, int slot) const { return entryOr(entryOr(slots_, exb, {}), slot, {}); }
+  static Slot readSlot(int exb, int slot);
+  // The component's flag in the table, or null.
+  static auto* entryOf(auto& table, const NomenId& id);
+
+  template <class T>
+  using PerExpander = std::array<T, kNumExpanders>;
+
+  std::array<bool, kNumControllers> scPres_{};
+  std::array<bool, kNumControllers> scPerPres_{};
+  bool cpPres_ = false;
+  std::array<bool, kNumSupportBoards> csbPres_{};
+  PerExpander<bool> exbPres_{};
+  PerExpander<std::array<Slot, kSlotsPerExpander>> slots_{};
+  std::array<bool, kNumFanTrays> ftPres_{};
+  std::array<bool, kNumPowerSupplies> psPres_{};
+  PerExpander<std::array<bool, kCardsPerBoard>> hpciCassPres_{};
+  PerExpander<std::array<bool, kOpticalCardsPerBoard>> paroliPres_{};
+};

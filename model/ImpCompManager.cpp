@@ -1,0 +1,176 @@
+#include "model/ImpCompManager.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "model/Managers.h"
+
+namespace {
+
+PLView* parentNode(std::string_view operation, const NomenId& parent) {
+  PLView* node = Managers::findPLView(parent);
+  if (node == nullptr) {
+    logInternal(Critical, "ImpCompManager::", operation,
+                "() -- parentPlv is NULL. Parent nomid is ", parent);
+  }
+  return node;
+}
+
+}  // namespace
+
+ImpCompManager::ImpCompManager(std::string_view name, int capacity)
+    : name_(name), comps_(capacity), plviews_(capacity) {}
+
+Component* ImpCompManager::getComp(const NomenId& id) const {
+  const int index = indexCal(id);
+  Component* comp = compAt(index);
+  return comp != nullptr && comps_[index].id == id ? comp : nullptr;
+}
+
+Component* ImpCompManager::parentOf(const NomenId& id) { return Managers::find(id.setupParent()); }
+
+PLView* ImpCompManager::getPLView(const NomenId& id) const {
+  PLView* node = plviews_[indexCal(id)];
+  return node != nullptr && node->getNomenId() == id ? node : nullptr;
+}
+
+int ImpCompManager::getNumComps() const {
+  const auto isHeld = [](const Held& held) { return held.comp != nullptr; };
+  return static_cast<int>(std::count_if(comps_.begin(), comps_.end(), isHeld));
+}
+
+void ImpCompManager::getProperties(std::string& text) const {
+  for (int index = 0; index < getMaxNumComps(); ++index) {
+    const Component* comp = compAt(index);
+    if (comp == nullptr) {
+      continue;
+    }
+    if (const PLView* node = plviews_[index]) {
+      node->getPlviewStr(text);
+      text += ' ';
+    }
+    comp->getProperties(text);
+    text += ' ';
+  }
+}
+
+void ImpCompManager::computeLBrotherMoid(ChangeQueue& changes) const {
+  for (int index = 0; index < getMaxNumComps(); ++index) {
+    const PLView* node = plviews_[index];
+    if (node != nullptr && node->getLBrother() != nullptr) {
+      enqueueOnce(changes, node->getLBrother()->getNomenId().getMoid());
+    }
+  }
+}
+
+int ImpCompManager::makeComps(NomenId id) {
+  freeComps();
+  for (int tried = 0; tried < getMaxNumComps(); ++tried) {
+    addCompPrivate(id);
+    id.setNextSequential();
+  }
+  return SUCCESS;
+}
+
+int ImpCompManager::weightedIndex(const NomenId& id, std::initializer_list<std::int64_t> weights) {
+  std::int64_t index = 0;
+  for (int level = 0; const std::int64_t weight : weights) {
+    index += weight * id.getPos(level++);
+  }
+  return Util::saturate(index);
+}
+
+bool ImpCompManager::isOutOfRange(int index, int statedBound) const {
+  if (inRange(index, comps_.size())) {
+    return false;
+  }
+  logAdd(Warning, "Value out-of-range. ", index, " is not between 0 and ", statedBound);
+  return true;
+}
+
+bool ImpCompManager::isTaken(int index) const {
+  if (compAt(index) == nullptr) {
+    return false;
+  }
+  logAdd(Trace, "slot ", index, " is not NULL");
+  return true;
+}
+
+void ImpCompManager::store(const NomenId& id, std::unique_ptr<Component> comp) {
+  comps_[indexCal(id)] = {std::move(comp), id};
+}
+
+int ImpCompManager::addPLView(const NomenId& id, int index, int childPos) {
+  PLView& node = plviews_.create(index, id);
+  if (childPos == kRoot) {
+    return SUCCESS;
+  }
+  PLView* parent = parentNode("addPLView", id.setupParent());
+  if (parent == nullptr) {
+    return INTERNAL_E;
+  }
+  if (parent->insertChild(&node, childPos) != SUCCESS) {
+    logInternal(Critical, "ImpCompManager::addPLView() -- insertChild() returns error");
+    return INTERNAL_E;
+  }
+  return SUCCESS;
+}
+
+void ImpCompManager::freeComps() {
+  for (const Held& held : comps_) {
+    if (held.comp) {
+      removeCompPrivate(held.id);
+    }
+  }
+}
+
+void ImpCompManager::removeCompPrivate(const NomenId& id) {
+  const Component* comp = getComp(id);
+  if (comp == nullptr) {
+    return;
+  }
+  const int index = indexCal(id);
+  const NomenId heldAs = comps_[index].id;
+  unlink(heldAs, *comp);
+  if (plviews_[index] != nullptr) {
+    removeCompPlview(heldAs, index);
+  } else {
+    deleteComp(index);
+  }
+}
+
+// The component goes first: its children unlink their nodes from its node as they go.
+void ImpCompManager::removeCompPlview(const NomenId& id, int index) {
+  if (compAt(index) != nullptr) {
+    deleteComp(index);
+    removePLView(id);
+  }
+}
+
+// A dying parent removes its children, and their managers look it up again, so the position keeps
+// it until its destructor has finished. reset would clear the position first.
+void ImpCompManager::deleteComp(int index) {
+  std::unique_ptr<Component>& comp = comps_[index].comp;
+  comp.get_deleter()(comp.get());
+  std::ignore = comp.release();
+}
+
+int ImpCompManager::removePLView(const NomenId& id) {
+  PLView* node = getPLView(id);
+  if (node == nullptr) {
+    logInternal(Trace, "ImpCompManager::removePLView -- Unable to find Plview for nomen id ", id);
+    return SUCCESS;
+  }
+  if (const NomenId parentId = id.setupParent(); parentId.isValid()) {
+    PLView* parent = parentNode("removePLView", parentId);
+    if (parent == nullptr) {
+      return INTERNAL_E;
+    }
+    if (parent->removeChild(node) != SUCCESS) {
+      logInternal(Critical, "ImpCompManager::removePLView() -- removeChild() returns error");
+      return INTERNAL_E;
+    }
+  }
+  plviews_.erase(indexCal(id));
+  return SUCCESS;
+}

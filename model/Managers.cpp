@@ -1,0 +1,117 @@
+#include "model/Managers.h"
+
+#include "boards/CardManagers.h"
+#include "boards/CpuBoard.h"
+#include "boards/DualCpuBoard.h"
+#include "boards/HpcixBoard.h"
+#include "boards/PciBoard.h"
+#include "boards/ProcManagers.h"
+#include "boards/QibBoard.h"
+#include "boards/QpciBoard.h"
+#include "boards/SysBoardManager.h"
+#include "boards/UnknownCompManager.h"
+#include "components/CenterplaneManagers.h"
+#include "components/ChassisManagers.h"
+#include "components/DomainManager.h"
+#include "components/SystemManager.h"
+
+SystemManager Managers::systemManager;
+DomainManager Managers::domainManager;
+CpManager Managers::cpManager;
+CsbManager Managers::csbManager;
+ScManager Managers::scManager;
+ScPerManager Managers::scPerManager;
+ExbManager Managers::exbManager;
+decltype(Managers::cpubManager) Managers::cpubManager;
+decltype(Managers::qibManager) Managers::qibManager;
+decltype(Managers::pcibManager) Managers::pcibManager;
+decltype(Managers::hpcixbManager) Managers::hpcixbManager;
+decltype(Managers::qpcibManager) Managers::qpcibManager;
+decltype(Managers::dualCpubManager) Managers::dualCpubManager;
+ProcManager Managers::procManager;
+MemBankManager Managers::memBankManager;
+DimmManager Managers::dimmManager;
+PciCardManager Managers::pciCardManager;
+ParoliCardManager Managers::parCardManager;
+FanTrayManager Managers::ftManager;
+PowerSupplyManager Managers::psManager;
+UnknownCompManager Managers::unknownCompManager;
+
+namespace {
+
+struct Registration {
+  constexpr Registration(MoId_t managed, CompManager* fixed) : kind(managed), manager(fixed) {}
+  constexpr Registration(MoId_t managed, HpCompManager* pluggable)
+      : kind(managed), manager(pluggable), hotPlug(pluggable) {}
+
+  MoId_t kind;
+  CompManager* manager;
+  HpCompManager* hotPlug = nullptr;
+};
+
+// Parents before their children.
+constexpr std::array<Registration, 21> kRegistrations{{
+    {SYSTEM_MO, &Managers::systemManager},
+    {DOMAIN_MO, &Managers::domainManager},
+    {CP_MO, &Managers::cpManager},
+    {CSB_MO, &Managers::csbManager},
+    {SC_MO, &Managers::scManager},
+    {SCPER_MO, &Managers::scPerManager},
+    {EXB_MO, &Managers::exbManager},
+    {CPU_B_MO, &Managers::cpubManager},
+    {QIB_MO, &Managers::qibManager},
+    {PCI_MO, &Managers::pcibManager},
+    {HPCIX_B_MO, &Managers::hpcixbManager},
+    {QPCI_MO, &Managers::qpcibManager},
+    {DUALCPU_MO, &Managers::dualCpubManager},
+    {PROC_MO, &Managers::procManager},
+    {MEMBANK_MO, &Managers::memBankManager},
+    {DIMM_MO, &Managers::dimmManager},
+    {PCI_C_MO, &Managers::pciCardManager},
+    {PAROLI_MO, &Managers::parCardManager},
+    {FANTRAY_MO, &Managers::ftManager},
+    {POWERSUPPLY_MO, &Managers::psManager},
+    {UNKNOWN_MO, &Managers::unknownCompManager},
+}};
+
+template <class Manager>
+constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
+  PerKind<Manager*> registry{};
+  for (const Registration& row : kRegistrations) {
+    registry[row.kind] = row.*column;
+  }
+  return registry;
+}
+
+// Being defined after the managers, this is destroyed while all of them are whole, and empties
+// them, children first. All else that a dying component uses is constant or has no destructor, so
+// the order of the other files does not matter.
+const struct Unloader {
+  ~Unloader() {
+    for (auto row = kRegistrations.rbegin(); row != kRegistrations.rend(); ++row) {
+      row->manager->freeComps();
+      Managers::compManagers[row->kind] = nullptr;
+      Managers::hpCompManagers[row->kind] = nullptr;
+    }
+  }
+} unloader;
+
+}  // namespace
+
+constinit PerKind<CompManager*> Managers::compManagers = registryOf(&Registration::manager);
+constinit PerKind<HpCompManager*> Managers::hpCompManagers = registryOf(&Registration::hotPlug);
+
+void Managers::freeAll(std::initializer_list<MoId_t> kinds) {
+  for (const MoId_t kind : kinds) {
+    if (CompManager* manager = of(kind)) {
+      manager->freeComps();
+    }
+  }
+}
+
+void Managers::unplug(const Component& child) {
+  const NomenId id = child.getNomenId();
+  if (HpCompManager* manager = hotPlugOf(id.getMoid())) {
+    manager->removeComp(id);
+  }
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "model/HpCompManager.h"
+
+class CpManager;
+class CpuBoard;
+class CsbManager;
+class DimmManager;
+class DomainManager;
+class DualCpuBoard;
+class ExbManager;
+class FanTrayManager;
+class HpcixBoard;
+class MemBankManager;
+class ParoliCardManager;
+class PciBoard;
+class PciCardManager;
+class PowerSupplyManager;
+class ProcManager;
+class QibBoard;
+class QpciBoard;
+class ScManager;
+class ScPerManager;
+class SystemManager;
+class UnknownCompManager;
+template <class B, MoId_t M, int S, int N>
+class SysBoardManager;
+
+// The one manager of each kind that the model supports. They last as long as the module.
+class Managers {
+ public:
+  static SystemManager systemManager;
+  static DomainManager domainManager;
+  static CpManager cpManager;
+  static CsbManager csbManager;
+  static ScManager scManager;
+  static ScPerManager scPerManager;
+  static ExbManager exbManager;
+  static SysBoardManager<CpuBoard, CPU_B_MO, 0, kNumExpanders> cpubManager;
+  static SysBoardManager<QibBoard, QIB_MO, 0, kNumExpanders> qibManager;
+  static SysBoardManager<PciBoard, PCI_MO, 1, kNumExpanders> pcibManager;
+  static SysBoardManager<HpcixBoard, HPCIX_B_MO, 1, kNumExpanders> hpcixbManager;
+  static SysBoardManager<QpciBoard, QPCI_MO, 1, kNumExpanders> qpcibManager;
+  static SysBoardManager<DualCpuBoard, DUALCPU_MO, 1, kNumExpanders> dualCpubManager;
+  static ProcManager procManager;
+  static MemBankManager memBankManager;
+  static DimmManager dimmManager;
+  static PciCardManager pciCardManager;
+  static ParoliCardManager parCardManager;
+  static FanTrayManager ftManager;
+  static PowerSupplyManager psManager;
+  static UnknownCompManager unknownCompManager;
+
+  // Null for a kind without such a manager, and for all once the module has been unloaded.
+  static PerKind<CompManager*> compManagers;
+  static PerKind<HpCompManager*> hpCompManagers;
+
+  static CompManager* of(MoId_t kind) { return entryOr(compManagers, kind, nullptr); }
+  static HpCompManager* hotPlugOf(MoId_t kind) { return entryOr(hpCompManagers, kind, nullptr); }
+
+  // The component with this identifier, or null when there is none of that class.
+  template <class Comp = Component>
+  static Comp* find(const NomenId& id) {
+    const CompManager* manager = of(id.getMoid());
+    return manager != nullptr ? dynamic_cast<Comp*>(manager->getComp(id)) : nullptr;
+  }
+
+  static PLView* findPLView(const NomenId& id) {
+    const CompManager* manager = of(id.getMoid());
+    return manager != nullptr ? manager->getPLView(id) : nullptr;
+  }
+
+  // For a dying parent: frees all components of these kinds, in this order.
+  static void freeAll(std::initializer_list<MoId_t> kinds);
+  // For a dying parent: removes one of its hot-plug children.
+  static void unplug(const Component& child);
+};

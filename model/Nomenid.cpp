@@ -1,0 +1,106 @@
+#include "model/Nomenid.h"
+
+#include "model/Error.h"
+#include "model/PlatformInfo.h"
+
+bool NomenId::hasParentLevel(std::string_view operation) const {
+  if (depth_ < 2) {
+    logInternal(Warning, "NomenId::", operation, "(): depth = ", reportedDepth(), "(less than 2)");
+  }
+  return depth_ >= 2;
+}
+
+MoId_t NomenId::getParentMoid() const {
+  return hasParentLevel("getParentMoid") ? getMoid(depth_ - 2) : NO_MO;
+}
+
+int NomenId::getParentPos() const {
+  return hasParentLevel("getParentPos") ? getPos(depth_ - 2) : -1;
+}
+
+void NomenId::setNextParent() {
+  if (hasParentLevel("setNextParent")) {
+    ++levels_[depth_ - 2].pos;
+  }
+}
+
+void NomenId::setNextSequential() {
+  const MoId_t kind = getMoid();
+  if (MoId::isSysBoardMoid(kind)) {
+    setNextParent();
+  } else if (kind == PROC_MO) {
+    nextProc();
+  } else if (kind == PAROLI_MO) {
+    *this = getPos() == 2 ? makeParoliCard(getPos(0) + 1, 0)
+                          : makeParoliBoard(*this).child(PAROLI_MO, getPos() + 2);
+  } else if (kind == PCI_C_MO) {
+    nextPciCard();
+  } else if (isValid()) {
+    nextByMaxima();
+  }
+}
+
+// Every expander is walked as if it held a CPU board and a dual-CPU board.
+void NomenId::nextProc() {
+  const int exb = getPos(0);
+  const bool onCpuBoard = getMoid(1) == CPU_B_MO;
+  if (getPos() != (onCpuBoard ? 3 : 1)) {
+    ++levels_[depth_ - 1].pos;
+  } else if (onCpuBoard) {
+    *this = makeProc(exb, 1, DUALCPU_MO, 0);
+  } else if (exb != kNumExpanders - 1) {
+    *this = makeProc(exb + 1, 0, CPU_B_MO, 0);
+  }
+}
+
+void NomenId::nextPciCard() {
+  if (getPos() != kCardsPerBoard - 1) {
+    ++levels_[depth_ - 1].pos;
+    return;
+  }
+  const int exb = getPos(0) + 1;
+  const DevPres& presence = PlatformInfo::presence();
+  const MoId_t board = presence.isS1Present(exb) ? presence.getS1Type(exb) : QPCI_MO;
+  *this = NomenId(board, exb, 1).child(PCI_C_MO, 0);
+}
+
+void NomenId::nextByMaxima() {
+  const MoId_t kind = getMoid();
+  const int next = getPos() + 1;
+  const auto maxima = entryOr(PlatformInfo::CompMaxTbl, kind, {});
+  if (next == maxima.perParent && depth_ >= 2) {
+    NomenId parent = firstLevels(depth_ - 1);
+    parent.setNextSequential();
+    *this = parent.child(kind, 0);
+  } else if (next != maxima.perParent || next != maxima.total) {
+    levels_[depth_ - 1].pos = next;
+  }
+}
+
+NomenId NomenId::setupParent() const {
+  if (!isValid()) {
+    logInternal(Warning, "NomenId::setupParent(): Invalid Nomenid. depth = ", reportedDepth());
+    return {};
+  }
+  switch (getMoid()) {
+    case SYSTEM_MO:
+      return {};
+    case DOMAIN_MO:
+    case CP_MO:
+    case POWERSUPPLY_MO:
+    case FANTRAY_MO:
+      return makeSystem();
+    case CSB_MO:
+    case SC_MO:
+    case SCPER_MO:
+    case EXB_MO:
+      return makeCp();
+    case SCPART_MO:
+      return makeSc(getPos());
+    default:
+      if (depth_ < 2) {
+        logInternal(Warning, "NomenId::setupParent(): Invalid depth (<2). depth = ", depth_);
+      }
+      return firstLevels(depth_ - 1);
+  }
+}
