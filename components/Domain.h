@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "model/Component.h"
+
+// One partition of the platform. All 18 always exist, whether or not they run.
+//
+// The error code says that the domain has not been read whole since the fill. Until it has, its
+// POST record yields no processors.
+class Domain final : public Component {
+ public:
+  // Which support boards serve each bus, as an index into DomainGlob::DynamicBusStr.
+  struct DynamicBus {
+    int address = 0;
+    int data = 0;
+    int response = 0;
+  };
+
+  explicit Domain(qx_DomainID id);
+
+  void getProperties(std::string& text) const override { getDomainProps(text); }
+  NomenId getNomenId() const override { return NomenId::makeDomain(id_); }
+  // Reads all again. A query that fails is logged, and the others still run.
+  int setState() override;
+
+  // -1 when the state cannot be read, which leaves the domain "Unknown" and in error.
+  int setDomainStateAndAlarmLevel();
+  // The state always comes from the library, whatever the event said.
+  int setDomainState(std::string_view /*text*/) { return setDomainStateAndAlarmLevel(); }
+  // Reads the POST record again. A domain without a golden SRAM has none, which is no failure.
+  int getDomainPostInfo();
+  void setDynamicBus(int address, int response, int data) {
+    config_.bus = {.address = address, .data = data, .response = response};
+  }
+  void setExHostName(std::string_view name) { config_.externalHostName = name; }
+
+  qx_DomainID getDomainId() const { return id_; }
+  bool isDown() const { return config_.state != "Running Quillon"; }
+  // 0 ok, 1 info, 2 warning, 3 error.
+  int getDomainAlarmLevel() const { return config_.alarmLevel; }
+  const DynamicBus& dynamicBus() const { return config_.bus; }
+
+  bool isGoldenSramValid() const { return config_.goldenSram.isValid(); }
+  int getIosramErr() const { return postRecordUnread_ ? 1 : 0; }
+  bool hasPostRecord() const { return isGoldenSramValid() && getIosramErr() == 0; }
+  const qx_gdcd& postRecord() const { return postRecord_; }
+  // -1 without a POST record, and for a slot that the platform lacks.
+  qx_prdrsv getSysBoardPostStat(int exb, int slot) const;
+
+  void getDomainProps(std::string& text) const;
+  // The summary of 13 fields.
+  void getPLUMDomainInfo(std::string& text) const;
+  static void getBitsetStr(unsigned bits, std::string& text);
+
+  // These are false for a slot that the platform lacks.
+  bool isBoardAssigned(int exb, int slot) const { return holds(config_.assigned, exb, slot); }
+  bool isBoardActive(int exb, int slot) const { return holds(config_.active, exb, slot); }
+  bool isBoardAbl(int exb, int slot) const { return holds(config_.available, exb, slot); }
+  bool isBoardAvailable(int exb, int slot) const;
+  // Whether no domain has a claim on the board, or on the empty slot.
+  static bool isBoardFree(int exb, int slot);
+
+  // The board lists. Each entry is followed by a blank.
+  void getPLUMDomainBoardProps(int exb, int slot, std::string& text) const;
+  void getDomainBoards(std::string& text) const;
+  void getDomainSlotBoards(MoId_t slotKind, std::string& text) const;
+  void getDomainSlot0Boards(std::string& text) const { getDomainSlotBoards(SLOT0_MO, text); }
+  void getDomainSlot1Boards(std::string& text) const { getDomainSlotBoards(SLOT1_MO, text); }
+  void getDomainACLBoards(std::string& text) const;
+  void getDomainEmptySlots(std::string& text) const;
+
+  // Adds the POST record's processors on active boards, with their banks and DIMMs.
+  void addProcs() const;
+  // Removes the POST record's processors, whether their boards are active or not.
+  void removeProcs() const;
+
+ private:
+  // For each slot, one bit for each expander.
+  using BoardSet = std::array<unsigned, kSlotsPerExpander>;
+
+  static constexpr int kUnknownKeyswitch = 5;
+
+  struct Config {
+    std::string tag;
+    std::string internalHostName;
+    std::string externalHostName;
+    std::string internalIpAddress;
+    std::string state;
+    int alarmLevel = 0;
+    std::string osVersion;
+    std::string osType;
+    BoardSet available{};
+    BoardSet assigned{};
+    BoardSet active{};
+    NomenId goldenSram;
+    int keyswitch = kUnknownKeyswitch;
+    NomenId activeEthernet;
+    DynamicBus bus;
+    std::string adminGroup;
+    std::string reconfigGroup;
+    qx_Time creationTime = 0;
+  };
+
+  static bool holds(const BoardSet& set, int exb, int slot) {
+    return inRange(exb, kNumExpanders) && (entryOr(set, slot, 0) >> exb & 1U) != 0;
+  }
+
+  qx_DomainID id_;
+  Config config_;
+  bool postRecordUnread_ = false;
+  qx_gdcd postRecord_;
+};

@@ -1,0 +1,94 @@
+// What a domain has to do with the system boards: its lists of them, and their processors.
+#include "boards/ProcManagers.h"
+#include "boards/SysBoardUtil.h"
+#include "components/Domain.h"
+#include "components/DomainGlob.h"
+#include "components/DomainManager.h"
+#include "model/Managers.h"
+#include "model/PlatformInfo.h"
+
+namespace {
+
+void forEachProc(const qx_gdcd& record, const auto& visit) {
+  for (int exb = 0; exb < kNumExpanders; ++exb) {
+    for (int port = 0; port < kPortsPerExpander; ++port) {
+      if (record.ports[exb][port].prd_ptype == kProcessorPort) {
+        const int slot = port / kPortsPerSlot;
+        const MoId_t board = PlatformInfo::presence().getSlotType(exb, slot);
+        visit(NomenId::makeProc(exb, slot, board, port % kPortsPerSlot));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void Domain::addProcs() const {
+  forEachProc(postRecord_, [this](const NomenId& proc) {
+    if (isBoardActive(proc.getPos(0), proc.getPos(1))) {
+      attachProc(proc);
+    }
+  });
+}
+
+void Domain::removeProcs() const { forEachProc(postRecord_, detachProc); }
+
+bool Domain::isBoardFree(int exb, int slot) {
+  if (const SysBoard* board = SysBoardUtil::boardAt(exb, slot)) {
+    return board->isBoardStateFree() || board->isBoardStateUnknown();
+  }
+  return Managers::domainManager.assigneeOf(exb, slot) == nullptr;
+}
+
+bool Domain::isBoardAvailable(int exb, int slot) const {
+  return isBoardAssigned(exb, slot) || isBoardActive(exb, slot) ||
+         (isBoardAbl(exb, slot) && isBoardFree(exb, slot));
+}
+
+void Domain::getPLUMDomainBoardProps(int exb, int slot, std::string& text) const {
+  if (SysBoardUtil::appendBoardRecord(text, exb, slot, "Domain::getPLUMDomainBoardProps") !=
+      nullptr) {
+    text += DomainGlob::domainId[id_];
+  }
+}
+
+void Domain::getDomainBoards(std::string& text) const {
+  for (const auto [exb, slot] : kEverySlot) {
+    if (SysBoardUtil::isDetected(exb, slot) &&
+        (isBoardAssigned(exb, slot) || isBoardFree(exb, slot))) {
+      getPLUMDomainBoardProps(exb, slot, text);
+      text += ' ';
+    }
+  }
+}
+
+void Domain::getDomainSlotBoards(MoId_t slotKind, std::string& text) const {
+  for (const auto [exb, slot] : kEverySlot) {
+    if (slotKind == MoId::slotKind(slot) && SysBoardUtil::isDetected(exb, slot) &&
+        isBoardAvailable(exb, slot)) {
+      getPLUMDomainBoardProps(exb, slot, text);
+      text += ' ';
+    }
+  }
+}
+
+void Domain::getDomainACLBoards(std::string& text) const {
+  for (const auto [exb, slot] : kEverySlot) {
+    if (isBoardAbl(exb, slot)) {
+      appendFields(text, Util::exbSlotToNewSlotIdStr(exb, slot));
+    }
+  }
+}
+
+void Domain::getDomainEmptySlots(std::string& text) const {
+  for (const auto [exb, slot] : kEverySlot) {
+    if (SysBoardUtil::isDetected(exb, slot) || !isBoardAbl(exb, slot)) {
+      continue;
+    }
+    if (isBoardAssigned(exb, slot)) {
+      SysBoardUtil::appendEmptySlotRecord(text, exb, slot, this);
+    } else if (isBoardFree(exb, slot)) {
+      SysBoardUtil::appendEmptySlotRecord(text, exb, slot, nullptr);
+    }
+  }
+}
