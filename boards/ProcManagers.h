@@ -1,0 +1,57 @@
+// The managers of the processors and their memory. These come from the domains' POST records, not
+// from the presence table. Each expander has positions for the processors of both its slots.
+#pragma once
+
+#include "boards/Memory.h"
+#include "boards/Proc.h"
+#include "model/ImpCompManager.h"
+
+class ProcManager final : public ImpCompManager {
+ public:
+  ProcManager() : ImpCompManager("ProcManager", 108) {}
+
+  int setupComps() override { return makeComps(kFirstProc); }
+  int indexCal(const NomenId& id) const override { return weightedIndex(id, {6, 4, 1}); }
+  int addCompPrivate(const NomenId& id) override;
+
+  int numGoodProc() const;
+
+  static constexpr NomenId kFirstProc = NomenId::makeProc(0, 0, CPU_B_MO, 0);
+
+ private:
+  const qx_prd* usablePort(int exb, int port) const;
+  void unlink(const NomenId& id, const Component& comp) override;
+};
+
+class MemBankManager final : public ImpCompManager {
+ public:
+  MemBankManager() : ImpCompManager("MemBankManager", 216) {}
+
+  int setupComps() override { return makeComps(kFirstBank); }
+  int indexCal(const NomenId& id) const override { return weightedIndex(id, {12, 8, 2, 1}); }
+  int addCompPrivate(const NomenId& id) override;
+
+  int getTotalMemSize() const;
+
+  static constexpr NomenId kFirstBank = NomenId::makeMemBank(ProcManager::kFirstProc, 0);
+
+ private:
+  void unlink(const NomenId& id, const Component& comp) override;
+};
+
+class DimmManager final : public ImpCompManager {
+ public:
+  DimmManager() : ImpCompManager("DimmManager", 864) {}
+
+  int setupComps() override { return makeComps(NomenId::makeDimm(MemBankManager::kFirstBank, 0)); }
+  int indexCal(const NomenId& id) const override { return weightedIndex(id, {48, 32, 8, 4, 1}); }
+  int addCompPrivate(const NomenId& id) override;
+
+ private:
+  void unlink(const NomenId& id, const Component& comp) override;
+};
+
+// Offers the managers a processor with its banks and DIMMs. They skip what POST did not find.
+void attachProc(const NomenId& proc);
+// Removes a processor with its banks and DIMMs, if it is there.
+void detachProc(const NomenId& proc);

@@ -1,0 +1,77 @@
+#include "boards/QpciBoard.h"
+
+namespace {
+
+constexpr ReaderWording kTemp{"QpciBoard::QpciBoard() -- Error in trying to get temperature ",
+                              "QpciBoard::setTemp() -- Error in trying to set temperature "};
+constexpr ReaderWording kVolt{"QpciBoard::QpciBoard() -- Error in trying to get voltage ",
+                              "QpciBoard::setVolt() -- Error in trying to set voltage "};
+constexpr StateWording kState{
+    .prefix = "QpciBoard::setState() -- ",
+    .fruFailed = "FRUManRecInfoInterfaces::getFruManRec -- Can't get FRU from ZPH Ext Lib. "};
+
+bool fits(const auto& card, MoId_t kind, std::string_view operation) {
+  const int number = card.number();
+  const int place =
+      kind == PAROLI_MO ? NomenId::opticalIndexOf(number) : NomenId::cassetteOf(QPCI_MO, number);
+  if (place < 0) {
+    logInternal(Warning, "QpciBoard::", operation, "() -- Invalid cardNo (", number, ") ");
+  }
+  return place >= 0;
+}
+
+}  // namespace
+
+QpciBoard::QpciBoard(int exb)
+    : IoBoard(QPCI_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+  logIfFailed(setState(), "QpciBoard::QpciBoard() -- Error in trying to get state ");
+}
+
+int QpciBoard::setState() {
+  return readBoardState(kState, kQpciBoard.at(expander()), subCompStates_);
+}
+
+void QpciBoard::getProperties(std::string& text) const {
+  getSysBoardProps(text);
+  text += ' ';
+  subCompStates_.appendTo(text, ZphUtil::PassFailDisplayStr);
+  append(text, temp_, ' ', volt_);
+}
+
+void QpciBoard::setPciCard(const PciCard* card) {
+  if (fits(*card, PCI_C_MO, "setPciCard")) {
+    IoBoard::setPciCard(card);
+  }
+}
+
+void QpciBoard::unsetPciCard(const PciCard* card) {
+  if (fits(*card, PCI_C_MO, "unsetPciCard")) {
+    IoBoard::unsetPciCard(card);
+  }
+}
+
+void QpciBoard::setParoliCard(const ParoliCard* card) {
+  if (fits(*card, PAROLI_MO, "setParoliCard")) {
+    paroliCards_.set(card->number(), card);
+  }
+}
+
+void QpciBoard::unsetParoliCard(const ParoliCard* card) {
+  if (fits(*card, PAROLI_MO, "unsetParoliCard")) {
+    paroliCards_.set(card->number(), nullptr);
+  }
+}
+
+void QpciBoard::getParoliVoltages(std::string& text, int card) const {
+  switch (NomenId::opticalIndexOf(card)) {
+    case 0:
+      volt_.getParoli0AmbraObjStr(text);
+      break;
+    case 1:
+      volt_.getParoli1AmbraObjStr(text);
+      break;
+    default:
+      append(text, kNoValue, ' ', kNoValue);
+      logInternal(Warning, "QpciBoard::getParoliAmbraObjStr -- Invalid card number (", card, ')');
+  }
+}
