@@ -1,0 +1,137 @@
+// From the slot id by which a hardware event names a component to the old dotted form.
+#include <optional>
+
+#include "cache/EventUtil.h"
+#include "model/Error.h"
+
+// "SCPER" must come before "SC", and "C" last.
+constinit const decltype(EventUtil::slotIdToMoid) EventUtil::slotIdToMoid{{
+    {"CS", CSB_MO},
+    {"SB", NO_MO},
+    {"IO", NO_MO},
+    {"EX", EXB_MO},
+    {"C3V", PCI_C_MO},
+    {"C5V", PCI_C_MO},
+    {"SCPER", SCPER_MO},
+    {"SC", SC_MO},
+    {"QCIDIMM", NO_MO},
+    {"CDCDIMM", NO_MO},
+    {"FT", FANTRAY_MO},
+    {"PS", POWERSUPPLY_MO},
+    {"CP", CP_MO},
+    {"C", NO_MO},
+}};
+
+namespace {
+
+constexpr std::size_t kBoardPrefixLength = 2;  // "SB" or "IO"
+
+// The first number stays as it was written; the others follow from the slot id's words.
+struct OldName {
+  MoId_t kind;
+  std::string_view number;
+  std::string_view moreNumbers = {};
+};
+using Converted = std::optional<OldName>;
+
+std::nullopt_t misfit(const auto&... why) {
+  logInternal(Warning, "EventUtil::newAmbraTextToOld --", why...);
+  return std::nullopt;
+}
+
+// The 3 of IO3/C3V0.
+std::optional<std::string_view> expanderOfCard(std::string_view slotId) {
+  const Split slash(slotId, '/');
+  if (!slash.found || slash.before.size() < kBoardPrefixLength) {
+    return misfit("expect to have / in ", slotId);
+  }
+  return slash.before.substr(kBoardPrefixLength);
+}
+
+// The slot id has "C3V" or "C5V" in it. A PCI-X board's C3V2 takes the place of C5V1.
+Converted convertCassette(std::string_view slotId, int boardType) {
+  const auto exb = expanderOfCard(slotId);
+  if (!exb) {
+    return std::nullopt;
+  }
+  const bool firstOfPair = contains(slotId, "C3V") && !contains(slotId, "C3V2");
+  if (contains(slotId, "V0")) {
+    return OldName{PCI_C_MO, *exb, firstOfPair ? ".1.0.0.0" : ".1.0.1.0"};
+  }
+  if (contains(slotId, "V1") || contains(slotId, "V2")) {
+    return OldName{PCI_C_MO, *exb, firstOfPair ? ".1.1.0.0" : ".1.1.1.0"};
+  }
+  return misfit(boardType == kQpciBoard.type ? "expect either V0 or V1 in QPCI slotID"
+                                             : "expect either V0, V1, or V2 in HPCI slotID");
+}
+
+Converted convertOpticalCard(std::string_view slotId) {
+  const auto exb = expanderOfCard(slotId);
+  if (!exb) {
+    return std::nullopt;
+  }
+  if (contains(slotId, "PAR0")) {
+    return OldName{PAROLI_MO, *exb, ".1.1.0"};
+  }
+  if (contains(slotId, "PAR1")) {
+    return OldName{PAROLI_MO, *exb, ".1.1.2"};
+  }
+  return misfit("expect either PAR0 or PAR1 in HPCI slotID");
+}
+
+Converted convertSysBoard(std::string_view slotId, std::optional<int> boardType) {
+  if (contains(slotId, "/")) {
+    return misfit("do not expect to have / in ", slotId);
+  }
+  if (!boardType) {
+    return misfit("expect to have numerical_FruID");
+  }
+  return OldName{MoId::zphSysBoardTypeToMoid[*boardType], slotId.substr(kBoardPrefixLength),
+                 slotId.starts_with("SB") ? ".0" : ".1"};
+}
+
+Converted convertOther(std::string_view slotId) {
+  for (const auto& [word, kind] : EventUtil::slotIdToMoid) {
+    if (contains(slotId, word)) {
+      return kind == NO_MO ? misfit("can't get moid from ", slotId)
+                           : Converted({kind, slotId.substr(word.size())});
+    }
+  }
+  return misfit("can't get board type from slotId ", slotId);
+}
+
+Converted convert(std::string_view slotId, std::optional<int> boardType) {
+  if (boardType && !inRange(*boardType, MoId::zphSysBoardTypeToMoid.size())) {
+    return misfit("expect to have numerical fruId");
+  }
+  if (boardType == kQpciBoard.type && contains(slotId, "PAR")) {
+    return convertOpticalCard(slotId);
+  }
+  constexpr std::array kTypesWithCassettes{kPciBoard.type, kHpcixBoard.type, kQpciBoard.type};
+  if (indexOf(kTypesWithCassettes, boardType) &&
+      (contains(slotId, "C3V") || contains(slotId, "C5V"))) {
+    return convertCassette(slotId, *boardType);
+  }
+  if (slotId.starts_with("SB") || slotId.starts_with("IO")) {
+    return convertSysBoard(slotId, boardType);
+  }
+  return boardType ? misfit("don't expect to have numerical_FruID") : convertOther(slotId);
+}
+
+}  // namespace
+
+int EventUtil::newAmbraTextToOld(std::string_view newText, std::string& oldText) {
+  std::optional<int> boardType;
+  if (newText.find_first_of("0123456789") == 0) {
+    boardType = Util::toInt(newText);
+    newText = Split(newText, ' ').after;
+  }
+  const Split blank(newText, ' ');
+  const Converted name = convert(blank.before, boardType);
+  if (!name) {
+    return INVALID_ARG_E;
+  }
+  append(oldText, MoId::moidName[name->kind], ' ', name->number, name->moreNumbers, ' ',
+         blank.after);
+  return SUCCESS;
+}

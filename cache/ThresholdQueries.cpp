@@ -1,0 +1,114 @@
+// Judges readings against limits. The host brings the temperature or voltage; a current is our own.
+#include "boards/ProcSysBoard.h"
+#include "cache/CacheInterface.h"
+#include "cache/QuerySteps.h"
+#include "sensors/Current.h"
+#include "sensors/ThreshCompsBoard.h"
+
+namespace {
+
+using Verdict = ThreshGlob::Verdict;
+
+constexpr std::string_view kPrefix = "CacheInterface::boardThreshLevel() -- ";
+constexpr std::string_view kProcPrefix = "CacheInterface::boardThreshLevel -- ";
+
+// The parser puts every processor on a board that can carry one.
+const ProcSysBoard* boardOf(const NomenId& proc) {
+  return Managers::find<ProcSysBoard>(NomenId::makeProcBoard(proc));
+}
+
+int judgeCoreVoltage(const NomenId& id, double reading, Verdict& verdict) {
+  if (id.getMoid() != PROC_MO) {
+    return refuse(kProcPrefix, "don;t have proc number for PROC_CORE");
+  }
+  const ProcSysBoard* board = boardOf(id);
+  if (board == nullptr) {
+    return refuse(kProcPrefix, "can't get containing systemBoard");
+  }
+  verdict = board->procVoltThresh(id.getPos(), reading);
+  return SUCCESS;
+}
+
+int judgeProcTemperature(const NomenId& id, double reading, Verdict& verdict) {
+  if (id.getMoid() != PROC_MO) {
+    return refuse(kProcPrefix, "not a proc board for PROC");
+  }
+  const ProcSysBoard* board = boardOf(id);
+  if (board == nullptr) {
+    return refuse(kProcPrefix, "can't get containing system board");
+  }
+  verdict =
+      board->getThreshLevel(board->isTarvoPP() ? ThreshGlob::PROC_PLUS : ThreshGlob::PROC, reading);
+  return SUCCESS;
+}
+
+int judgeByBoardType(std::string_view boardType, ThreshGlob::ThreshComp_t comp, double reading,
+                     Verdict& verdict) {
+  const MoId_t kind = MoId::named(boardType);
+  const ThreshCompsBoard* limits = entryOr(ThreshGlob::threshCompsBoard, kind, nullptr);
+  if (limits == nullptr) {
+    return refuse(kPrefix, "modBoardType ", boardType,
+                  kind == NO_MO ? " is not valid" : " is not a board ");
+  }
+  verdict = limits->threshLevel(comp, reading);
+  return SUCCESS;
+}
+
+int judge(const NomenId& id, std::string_view boardType, std::string_view compType, double reading,
+          Verdict& verdict) {
+  const auto index = indexOf(ThreshGlob::threshCompName, compType);
+  if (!index) {
+    return refuse(kPrefix, "compType ", compType, " is not not valid");
+  }
+  switch (const auto comp = static_cast<ThreshGlob::ThreshComp_t>(*index)) {
+    case ThreshGlob::PROC_CORE:
+      return judgeCoreVoltage(id, reading, verdict);
+    case ThreshGlob::PROC:
+      return judgeProcTemperature(id, reading, verdict);
+    default:
+      return judgeByBoardType(boardType, comp, reading, verdict);
+  }
+}
+
+}  // namespace
+
+int CacheInterface::boardThreshLevel(std::string_view id, std::string_view boardType,
+                                     std::string_view compType, double reading, Verdict& verdict) {
+  verdict = {};
+  return withId(id, [&](const NomenId& comp) {
+    const bool onBoard = comp.getMoid() == PROC_MO || comp.getMoid() == PAROLI_MO;
+    if (onBoard) {
+      boardType = MoId::moidName[comp.getParentMoid()];
+    }
+    const auto readPower = onBoard ? partPower : boardPower;
+    return whenPowered(readPower(comp, "boardThreshLevel", Unreported::IsOff), verdict,
+                       {.level = ThreshGlob::NORMAL, .rule = "ok"},
+                       [&] { return judge(comp, boardType, compType, reading, verdict); });
+  });
+}
+
+int CacheInterface::currentStatus(std::string_view id, std::string_view currentType, int probe,
+                                  bool& good, std::string& tolerance) {
+  constexpr std::string_view kCurrentPrefix = "CacheInterface::currentStatus() -- ";
+  const auto current = indexOf(CurrentGlob::currentCompName, currentType);
+  if (!current) {
+    return refuse(kCurrentPrefix, currentType, " is not valid");
+  }
+  return withId(id, [&](const NomenId& comp) -> int {
+    Board::PowerState_t power = Board::PowerUnknown;
+    if (readFrom(comp, &Board::getPowerState, power, "currentStatus", "board") != SUCCESS) {
+      return INVALID_ARG_E;
+    }
+    if (power != Board::PowerOn) {
+      good = true;
+      tolerance = "0";
+      return SUCCESS;
+    }
+    const auto* board = Managers::find<CurrentBoard>(comp);
+    if (board == nullptr) {
+      return refuse(kCurrentPrefix, id, " is not a CurrentBoard");
+    }
+    return board->isCurrentError(static_cast<CurrentGlob::CurrentComp_t>(*current), probe, good,
+                                 tolerance);
+  });
+}
