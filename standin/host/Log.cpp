@@ -1,0 +1,28 @@
+#include "standin/host/Log.h"
+
+#include <utility>
+
+namespace vigil {
+namespace {
+
+bool discarding = false;
+
+// Never destroyed: the module's managers log as they go, and may go last.
+std::vector<LogLine>& lines() {
+  static auto* const kept = new std::vector<LogLine>;
+  return *kept;
+}
+
+}  // namespace
+
+std::vector<LogLine> takeLog() { return std::exchange(lines(), {}); }
+
+void discardLog(bool on) { discarding = on; }
+
+}  // namespace vigil
+
+void ddlPrint(const char* category, const char* text) {
+  if (!vigil::discarding) {
+    vigil::lines().push_back({category, text});
+  }
+}

@@ -1,0 +1,23 @@
+// The host's log: what the module has passed to ddlPrint, kept until somebody takes it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// May be called at any time, even while the process exits.
+extern "C" [[gnu::visibility("default")]] void ddlPrint(const char* category, const char* text);
+
+namespace vigil {
+
+struct LogLine {
+  std::string category;
+  std::string text;
+};
+
+// Everything logged since the last call.
+std::vector<LogLine> takeLog();
+
+// While on, new lines are dropped.
+void discardLog(bool on);
+
+}  // namespace vigil
