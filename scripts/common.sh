@@ -1,0 +1,51 @@
+# What the scripts share. Sourcing this changes to the top of the project.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# Installs those of the Debian packages that are missing. Elsewhere it can only name them.
+need() {
+  if [[ ! -e /etc/debian_version ]]; then
+    echo "This needs what Debian calls: $*" >&2
+    return
+  fi
+  local package missing=()
+  for package; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
+      missing+=("$package")
+  done
+  ((${#missing[@]} > 0)) || return 0
+
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
+  if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+      echo "Please have these packages installed: ${missing[*]}" >&2
+      exit 1
+    fi
+    apt=(sudo "${apt[@]}")
+  fi
+  echo "Installing ${missing[*]}" >&2
+  "${apt[@]}" update
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
+}
+
+need_compiler() {
+  need g++ cmake ninja-build tcl8.6-dev "$@"
+}
+
+# Runs a command, and shows its output only if it fails.
+quietly() {
+  local output
+  output=$("$@" 2>&1) || {
+    echo "$output" >&2
+    return 1
+  }
+}
+
+# build PRESET [TARGET ...]
+build() {
+  local preset=$1
+  shift
+  echo "Building in build/$preset" >&2
+  quietly cmake --preset "$preset"
+  quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+}

@@ -1,0 +1,99 @@
+# What every test file, and every script in a fresh host, can call.
+
+namespace eval support {
+    variable folder [file dirname [file normalize [info script]]]
+    variable hosts 0
+}
+
+# The runner has done this for the main interpreter.
+proc loadModule {{interp {}}} {
+    load $::env(TESSELCV_MODULE) Tesselcv $interp
+}
+
+proc readFile {path} {
+    set channel [open $path]
+    fconfigure $channel -encoding utf-8 -translation lf
+    try {read $channel} finally {close $channel}
+}
+
+proc writeFile {path text} {
+    set channel [open $path w]
+    fconfigure $channel -encoding utf-8 -translation lf
+    try {puts -nonewline $channel $text} finally {close $channel}
+}
+
+# The lines of the tree file, or those that match a glob pattern.
+proc treeLines {{pattern *}} {
+    set lines [split [readFile TesselCorvane.tree] \n]
+    lsearch -all -inline [lrange $lines 0 end-1] $pattern
+}
+
+# Empties the log. Returns the texts of the given categories, or of all, without their last newline.
+proc takeLog {args} {
+    lmap line [vigil::log] {
+        lassign $line category text
+        if {[llength $args] > 0 && $category ni $args} continue
+        regsub {\n$} $text {}
+    }
+}
+
+# Builds a platform, lets the script change it, fills the cache and forgets what that logged.
+proc fillFrom {platform {script {}}} {
+    sim reset $platform
+    uplevel 1 $script
+    flushQueueCC
+    fillCacheCC
+    vigil::log
+    return
+}
+
+# Queues one event, processes it and empties the queue. Returns the answer of processEventsCC.
+proc sendEvent {source code {text {}}} {
+    qEventCC $source $code 0 $text 0
+    try {processEventsCC} finally {flushQueueCC}
+}
+
+# Runs the script in a new vigil, in a folder of its own and with the module loaded but not filled.
+# Returns its result or raises its error. A host that exits badly, or says anything on its standard
+# error as the sanitizers do, is an error too.
+#
+#   -library full|partial|nosymbols|none    the platform library that the module will find
+#   -procs names                            procedures of the caller that the script needs
+proc inFreshHost {args} {
+    set options [dict merge {-library full -procs {}} [lrange $args 0 end-1]]
+    if {[dict size $options] != 2} {
+        error "usage: inFreshHost ?-library variant? ?-procs names? script"
+    }
+    set script ""
+    foreach name [dict get $options -procs] {
+        append script [support::definitionOf $name] \n
+    }
+    append script [lindex $args end]
+
+    set folder [file normalize host-[incr support::hosts]]
+    file mkdir $folder
+    writeFile $folder/script.tcl $script
+    exec env LD_LIBRARY_PATH=$folder [info nameofexecutable] $support::folder/freshHost.tcl \
+        $folder [dict get $options -library] >@ stdout
+
+    lassign [readFile $folder/outcome] result outcome
+    return -options $outcome $result
+}
+
+# In a fresh host that started with none, puts a platform library where the module will find it.
+proc provideLibrary {variant} {
+    file link -symbolic $::env(LD_LIBRARY_PATH)/libzphext.so.1 \
+        $::env(ZPHEXT_DIR)/$variant/libzphext.so.1
+    return
+}
+
+proc support::definitionOf {name} {
+    set parameters [lmap parameter [info args ::$name] {
+        if {[info default ::$name $parameter value]} {
+            list $parameter $value
+        } else {
+            list $parameter
+        }
+    }]
+    list proc $name $parameters [info body ::$name]
+}
