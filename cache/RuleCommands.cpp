@@ -27,7 +27,7 @@ struct Rules {
   bool answer(CommandCall& call, Value value) const {
     for (const Rule<Value>& rule : rules) {
       if (rule.value == value) {
-        call.answer = rule.answer;
+        call.answer += rule.answer;
         return true;
       }
     }
@@ -108,6 +108,8 @@ constexpr Words<DomainGlob::postDisplayStr.size()> kPostSeverities{
     "info-",  "",      "warning-", "warning-", "warning-", "warning-", "error-",
     "error-", "info-", "info-",    "warning-", "warning-", "",         "info-"};
 
+constexpr std::size_t kUsualVerdictLength = 60;
+
 void appendBound(std::string& text, double bound) {
   if (bound == kNoLimit) {
     text += " no-need";
@@ -140,7 +142,8 @@ int PkgTesselCorvane::getThreshValCmd(CommandCall& call) {
            " invalid argument");
     return INVALID_ARG_E;
   }
-  call.answer = verdict.rule;
+  call.answer.reserve(kUsualVerdictLength);
+  call.answer += verdict.rule;
   appendBound(call.answer, verdict.lo);
   appendBound(call.answer, verdict.hi);
   return SUCCESS;

@@ -101,7 +101,7 @@ int CacheInterface::currentStatus(std::string_view id, std::string_view currentT
     }
     if (power != Board::PowerOn) {
       good = true;
-      tolerance = "0";
+      tolerance = '0';
       return SUCCESS;
     }
     const auto* board = Managers::find<CurrentBoard>(comp);

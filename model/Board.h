@@ -9,6 +9,8 @@ class Board : public FruComp {
  public:
   enum PowerState_t : int { PowerUnknown, PowerOn, PowerOff };
 
+  Board* asBoard() final { return this; }
+
   // These read the sensors again, and keep the result as the error code.
   virtual int setTemp() = 0;
   virtual int setVolt() = 0;

@@ -5,6 +5,8 @@
 #include "model/Error.h"
 #include "model/Nomenid.h"
 
+class Board;
+
 // One piece of the platform. Its manager owns it; others link to it, so it never moves.
 //
 // A constructor reads all there is to read and only logs what fails: a component that could not
@@ -21,6 +23,9 @@ class Component {
   virtual NomenId getNomenId() const = 0;
   // Reads the component's state from the platform library again.
   virtual int setState() = 0;
+
+  // Most queries want a board, and a dynamic_cast would be the dearest of their steps.
+  virtual Board* asBoard() { return nullptr; }
 
   int getErr() const { return err_; }
 

@@ -134,6 +134,6 @@ void DevPres::setCompPres(const NomenId& id, bool present) {
   }
   *flag = present;
   if (id.isBoardInSlot()) {
-    slots_[id.getPos(0)][id.getPos()].type = present ? id.getMoid() : NO_MO;
+    slots_.at(id.getPos(0)).at(id.getPos()).type = present ? id.getMoid() : NO_MO;
   }
 }

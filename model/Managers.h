@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "model/HpCompManager.h"
 
 class CpManager;
@@ -62,7 +64,12 @@ class Managers {
   template <class Comp = Component>
   static Comp* find(const NomenId& id) {
     const CompManager* manager = of(id.getMoid());
-    return manager != nullptr ? dynamic_cast<Comp*>(manager->getComp(id)) : nullptr;
+    Component* comp = manager != nullptr ? manager->getComp(id) : nullptr;
+    if constexpr (std::is_same_v<Comp, Board>) {
+      return comp != nullptr ? comp->asBoard() : nullptr;
+    } else {
+      return dynamic_cast<Comp*>(comp);
+    }
   }
 
   static PLView* findPLView(const NomenId& id) {

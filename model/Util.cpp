@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,6 +29,25 @@ std::array<char, 2> twoDigits(int value, char padding) {
           static_cast<char>('0' + value % 10)};
 }
 
+// Readings and limits are small and seldom lie near the middle between two printed values. Then
+// the error of one multiplication cannot change how they round, and an integer prints far faster.
+bool appendAsMillionths(std::string& text, double value) {
+  constexpr std::int64_t kMillion = 1'000'000;
+  const double scaled = std::abs(value) * kMillion;
+  const double rounded = std::rint(scaled);
+  if (!(scaled < 1e12 && std::abs(scaled - rounded) < 0.49)) {
+    return false;
+  }
+  const auto millionths = static_cast<std::int64_t>(rounded);
+  if (std::signbit(value)) {
+    text += '-';
+  }
+  // The extra million keeps the fraction's leading zeros, and its 1 makes room for the point.
+  append(text, millionths / kMillion, kMillion + millionths % kMillion);
+  text[text.size() - 7] = '.';
+  return true;
+}
+
 }  // namespace
 
 std::string Util::intToString(int value) { return concat(value); }
@@ -50,6 +70,9 @@ void Util::appendInteger(std::string& text, std::int64_t value) {
 void Util::appendDouble(std::string& text, double value) {
   constexpr int kPrecision = 6;
   constexpr int kTooLong = 100;
+  if (appendAsMillionths(text, value)) {
+    return;
+  }
 
   std::array<char, std::numeric_limits<double>::max_exponent10 + kPrecision + 4> buffer;
   const auto print = [&](std::chars_format format) {
