@@ -60,6 +60,7 @@ class AmbraObj {
   void logRead(const LibrarySymbol& entry, std::string_view tail) const;
 
  private:
+  // Above every id that a board type prints or keeps. Higher ones are dropped.
   static constexpr int kNumSensorIds = 45;
 
   int read();

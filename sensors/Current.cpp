@@ -13,8 +13,11 @@ struct SupplySource {
   int tolerancePosition;  // in the voltage limits, behind those of the rails
 };
 
-// By CurrentComp_t.
-constexpr std::array<SupplySource, 3> kSources{{{{2, 3}, 14}, {{0, 1}, 13}, {{7, 8}, 12}}};
+constexpr std::array<SupplySource, 3> kSources{{
+    {.sensors = {2, 3}, .tolerancePosition = 14},  // P_5V_C
+    {.sensors = {0, 1}, .tolerancePosition = 13},  // P_3P3V_C
+    {.sensors = {7, 8}, .tolerancePosition = 12},  // P_1P5_CNVTR, which only a PCI board has
+}};
 
 constexpr double kBuiltInTolerance = 0.5;
 

@@ -12,7 +12,7 @@
 // for a rail.
 struct LimitRow {
   ThreshGlob::ThreshComp_t comp;
-  int position;
+  int position;  // of the lowest limit, in the library's array
   FixedList<double, 5> builtIn;
 };
 

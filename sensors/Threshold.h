@@ -37,9 +37,11 @@ class Threshold {
   explicit Threshold(const Scale& scale) : scale_(&scale) { limits_.fill(kNoLimit); }
   ~Threshold() = default;
 
+  // Each lies between the level at its own place in the scale and the next one.
   std::array<double, 5> limits_;
 
  private:
+  // Where the level stands in the scale. If nowhere, that is logged in the operation's name.
   std::optional<int> placeOf(Level level, std::string_view operation) const;
 
   const Scale* scale_;

@@ -3,7 +3,8 @@
 
 #include "sensors/AmbraObj.h"
 
-// A processor board also reports each processor's core voltage and what that ought to be.
+// A processor board also reports each processor's core voltage and what that ought to be. These
+// nominal voltages are the sensors that its reader keeps.
 class ProcBoardVolts : public AmbraSysBoard {
  public:
   int setAmbraObj() override;
