@@ -1,5 +1,7 @@
 #include "boards/ParoliCard.h"
 
+#include <algorithm>
+
 #include "boards/QpciBoard.h"
 #include "model/Managers.h"
 
@@ -11,14 +13,18 @@ int ParoliCard::setState() {
   constexpr StateWording kState{.prefix = "ParoliCard::setState() -- "};
 
   const int index = NomenId::opticalIndexOf(number_);
+  qx_CompAddress address = kOpticalCard.at(exb_);
+  address.sub[0] = static_cast<std::uint8_t>(std::max(index, 0));
+  address.carrier = kQpciBoard.type;
+
+  if (readStatesInto(kState, address, power_).failed()) {
+    return EXTERNAL_E;
+  }
   if (index < 0) {
     logExternal(Critical, kState.prefix, "Invalid Card Number (", number_, ')');
     return EXTERNAL_E;
   }
-  qx_CompAddress address = kOpticalCard.at(exb_);
-  address.sub[0] = static_cast<std::uint8_t>(index);
-  address.carrier = kQpciBoard.type;
-  return readStatesThenFru(kState, address, power_);
+  return readFru(kState, address);
 }
 
 void ParoliCard::getProperties(std::string& text) const {

@@ -6,9 +6,13 @@
 #include "boards/Proc.h"
 #include "model/ImpCompManager.h"
 
+inline constexpr int kProcPositions = kNumExpanders * kPortsPerExpander;
+inline constexpr int kBankPositions = kProcPositions * kBanksPerProc;
+inline constexpr int kDimmPositions = kBankPositions * kDimmsPerBank;
+
 class ProcManager final : public ImpCompManager {
  public:
-  ProcManager() : ImpCompManager("ProcManager", 108) {}
+  ProcManager() : ImpCompManager("ProcManager", kProcPositions) {}
 
   int setupComps() override { return makeComps(kFirstProc); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {6, 4, 1}); }
@@ -25,7 +29,7 @@ class ProcManager final : public ImpCompManager {
 
 class MemBankManager final : public ImpCompManager {
  public:
-  MemBankManager() : ImpCompManager("MemBankManager", 216) {}
+  MemBankManager() : ImpCompManager("MemBankManager", kBankPositions) {}
 
   int setupComps() override { return makeComps(kFirstBank); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {12, 8, 2, 1}); }
@@ -41,7 +45,7 @@ class MemBankManager final : public ImpCompManager {
 
 class DimmManager final : public ImpCompManager {
  public:
-  DimmManager() : ImpCompManager("DimmManager", 864) {}
+  DimmManager() : ImpCompManager("DimmManager", kDimmPositions) {}
 
   int setupComps() override { return makeComps(NomenId::makeDimm(MemBankManager::kFirstBank, 0)); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {48, 32, 8, 4, 1}); }

@@ -1,6 +1,7 @@
 #include "boards/ProcSysBoard.h"
 
 #include "boards/ProcManagers.h"
+#include "boards/SysBoardUtil.h"
 #include "model/Managers.h"
 
 ProcSysBoard::~ProcSysBoard() {
@@ -17,8 +18,10 @@ void ProcSysBoard::setProc(const Proc* proc) {
 void ProcSysBoard::unsetProc(const Proc* proc) { procs_.set(proc->getProcNo(), nullptr); }
 
 int ProcSysBoard::addProcs() const {
+  // A processor takes its identifier from the slot table, so a board that is not in it gets none.
+  const NomenId board = SysBoardUtil::idAt(expander(), slot());
   for (int proc = 0; proc < numProcs_; ++proc) {
-    const int result = Managers::procManager.addCompPrivate(getNomenId().child(PROC_MO, proc));
+    const int result = Managers::procManager.addCompPrivate(board.child(PROC_MO, proc));
     if (result != SUCCESS) {
       return result;
     }

@@ -10,14 +10,15 @@ constexpr StateWording kState{
     .prefix = "QpciBoard::setState() -- ",
     .fruFailed = "FRUManRecInfoInterfaces::getFruManRec -- Can't get FRU from ZPH Ext Lib. "};
 
-bool fits(const auto& card, MoId_t kind, std::string_view operation) {
-  const int number = card.number();
-  const int place =
-      kind == PAROLI_MO ? NomenId::opticalIndexOf(number) : NomenId::cassetteOf(QPCI_MO, number);
-  if (place < 0) {
-    logInternal(Warning, "QpciBoard::", operation, "() -- Invalid cardNo (", number, ") ");
+bool hasPlaceFor(const PciCard& card) { return NomenId::cassetteOf(QPCI_MO, card.number()) >= 0; }
+bool hasPlaceFor(const ParoliCard& card) { return NomenId::opticalIndexOf(card.number()) >= 0; }
+
+bool fits(const auto& card, std::string_view operation) {
+  if (hasPlaceFor(card)) {
+    return true;
   }
-  return place >= 0;
+  logInternal(Warning, "QpciBoard::", operation, "() -- Invalid cardNo (", card.number(), ") ");
+  return false;
 }
 
 }  // namespace
@@ -39,25 +40,25 @@ void QpciBoard::getProperties(std::string& text) const {
 }
 
 void QpciBoard::setPciCard(const PciCard* card) {
-  if (fits(*card, PCI_C_MO, "setPciCard")) {
+  if (fits(*card, "setPciCard")) {
     IoBoard::setPciCard(card);
   }
 }
 
 void QpciBoard::unsetPciCard(const PciCard* card) {
-  if (fits(*card, PCI_C_MO, "unsetPciCard")) {
+  if (fits(*card, "unsetPciCard")) {
     IoBoard::unsetPciCard(card);
   }
 }
 
 void QpciBoard::setParoliCard(const ParoliCard* card) {
-  if (fits(*card, PAROLI_MO, "setParoliCard")) {
+  if (fits(*card, "setParoliCard")) {
     paroliCards_.set(card->number(), card);
   }
 }
 
 void QpciBoard::unsetParoliCard(const ParoliCard* card) {
-  if (fits(*card, PAROLI_MO, "unsetParoliCard")) {
+  if (fits(*card, "unsetParoliCard")) {
     paroliCards_.set(card->number(), nullptr);
   }
 }

@@ -9,11 +9,11 @@ namespace {
 constexpr Words<4> kDrStates{"UNKNOWN", "FREE", "ASSIGNED", "ACTIVE"};
 constexpr Words<5> kTestStatuses{"UNKNOWN", "iPOST", "PASSED", "DEGRADED", "FAILED"};
 
-// The field stays as it is unless the query succeeds.
+// The library finds the field's value in place. The field changes only if the query succeeds.
 template <class Value>
 bool ask(const BoardStateQuery<Value>& entry, qx_BoardLocation board, std::string_view what,
-         auto& field) {
-  const auto answer = readValue(entry, static_cast<Value>(ZphUtil::UNKNOWN_VAL), board);
+         Value& field) {
+  const auto answer = readValue(entry, field, board);
   if (answer.ok()) {
     field = answer.value;
   } else if (answer.unbound()) {
@@ -44,8 +44,10 @@ int SysBoard::setConfigStates() {
   ok &= ask(State::getSysBrdDomainAssigned, board, "getDomainAssigned", config_.domain);
   ok &= readPostStatus();
   // The host knows this failure by the test level's words.
-  ok &= ask(State::getSysBrdABLState, board, "getTestLevel", config_.availableTo);
-  return ok ? SUCCESS : EXTERNAL_E;
+  if (unsigned domains = 0; ask(State::getSysBrdABLState, board, "getTestLevel", domains)) {
+    config_.availableTo = domains;
+  }
+  return ok && config_.availableTo.has_value() ? SUCCESS : EXTERNAL_E;
 }
 
 bool SysBoard::readPostStatus() {
