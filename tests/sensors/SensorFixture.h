@@ -11,20 +11,6 @@ class SensorFixture : public ModuleTest {
     EXPECT_TRUE(ZPHExtLibInterfaces::zphExtLibAvailability());
     eval("sim record on");
   }
-  ~SensorFixture() override {
-    for (auto& [symbol, original] : unbound_) {
-      *symbol = original;
-    }
-  }
-
-  // As if the library lacked the symbol, until the test ends.
-  void unbind(LibrarySymbol& symbol) {
-    unbound_.emplace_back(&symbol, symbol);
-    symbol.bind(nullptr);
-  }
-
- private:
-  std::vector<std::pair<LibrarySymbol*, LibrarySymbol>> unbound_;
 };
 
 inline std::string textOf(const AmbraObj& reader) {

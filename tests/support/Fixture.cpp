@@ -25,7 +25,17 @@ ModuleTest::ModuleTest() : interp(Tcl_CreateInterp()) {
   EXPECT_EQ(Tesselcv_Init(interp), TCL_OK) << Tcl_GetStringResult(interp);
 }
 
-ModuleTest::~ModuleTest() { Tcl_DeleteInterp(interp); }
+ModuleTest::~ModuleTest() {
+  for (auto& [symbol, original] : unbound_) {
+    *symbol = original;
+  }
+  Tcl_DeleteInterp(interp);
+}
+
+void ModuleTest::unbind(LibrarySymbol& symbol) {
+  unbound_.emplace_back(&symbol, symbol);
+  symbol.bind(nullptr);
+}
 
 std::string ModuleTest::eval(const std::string& script) {
   const int status = Tcl_EvalEx(interp, script.c_str(), -1, TCL_EVAL_GLOBAL);

@@ -7,8 +7,10 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "platform/EntryPoint.h"
 #include "standin/sim/Machine.h"
 #include "standin/sim/Platforms.h"
 #include "standin/sim/Switchboard.h"
@@ -24,6 +26,11 @@ class ModuleTest : public testing::Test {
 
   // The script's result. An error fails the test.
   std::string eval(const std::string& script);
+  // As if the library, which is bound by now, lacked the symbol until the test ends.
+  void unbind(LibrarySymbol& symbol);
 
   Tcl_Interp* const interp;
+
+ private:
+  std::vector<std::pair<LibrarySymbol*, LibrarySymbol>> unbound_;
 };

@@ -53,6 +53,26 @@ proc sendEvent {source code {text {}}} {
     try {processEventsCC} finally {flushQueueCC}
 }
 
+# The same for a hardware event, named as below. The text is "FT2", "0 SB3" or "2 IO0/C3V0".
+proc hardwareEvent {event text} {
+    set code [lsearch -exact {insert remove on off temp volt current state} $event]
+    if {$code < 0} {
+        error "no such hardware event: $event"
+    }
+    sendEvent 3 $code $text
+}
+
+# The names of the components that a kind's manager holds, as in CPU(SB3).
+proc namesOf {kind} {
+    dict keys [support::propertiesByName $kind]
+}
+
+# The property text of the component with that name, blank for blank.
+proc propertiesOf {name} {
+    set kind [string map {C3V IOA C5V IOA} [lindex [split $name (] 0]]
+    dict get [support::propertiesByName $kind] $name
+}
+
 # Runs the script in a new vigil, in a folder of its own and with the module loaded but not filled.
 # Returns its result or raises its error. A host that exits badly, or says anything on its standard
 # error as the sanitizers do, is an error too.
@@ -96,4 +116,11 @@ proc support::definitionOf {name} {
         }
     }]
     list proc $name $parameters [info body ::$name]
+}
+
+# getCacheCC gives each component's view text, a blank, its properties and another blank.
+proc support::propertiesByName {kind} {
+    set viewText {\{[^ :]+:[^\}]*:null\} ([^ ]+) [0-9_]* [0-9]+ }
+    set pieces [split [regsub -all $viewText [getCacheCC $kind] "\0\\1\0"] \0]
+    dict map {name text} [lrange $pieces 1 end] {string range $text 0 end-1}
 }
