@@ -8,6 +8,7 @@
 namespace {
 
 using Info = DomainInfoInterfaces;
+using Security = SecurityInterfaces;
 
 constexpr std::string_view kPrefix = "Domain::setState() -- ";
 
@@ -42,8 +43,16 @@ class Inquiry {
                : NomenId();
   }
 
-  void group(std::string& name, const GroupKeys& keys, std::string_view what) {
+  Domain::BoardSet boards(const DomainBoardSetQuery& entry, std::string_view what) {
+    Domain::BoardSet set{};
+    ask(entry, what, &set.front(), &set.back());
+    return set;
+  }
+
+  std::string group(const GroupKeys& keys, std::string_view what) {
+    std::string name;
     allAnswered_ &= readGroup(name, keys, domain_, kPrefix, what);
+    return name;
   }
 
  private:
@@ -69,27 +78,25 @@ Domain::Domain(qx_DomainID id) : id_(id) {
 }
 
 int Domain::setState() {
-  Config& config = config_ = {};
+  config_ = {};
   Inquiry inquiry(id_);
 
-  config.goldenSram = inquiry.board(Info::getDomainGoldenSRAM, "golden SRAM");
+  config_.goldenSram = inquiry.board(Info::getDomainGoldenSRAM, "golden SRAM");
   setDomainStateAndAlarmLevel();
-  config.tag = inquiry.text(Info::getDomainTag, "domain tag");
-  config.externalHostName = inquiry.text(Info::getDomainExternalHostName, "external host name");
-  config.internalHostName = inquiry.text(Info::getDomainInternalHostName, "internal host name");
-  config.internalIpAddress = inquiry.text(Info::getDomainInternalIPAddress, "internal IP address");
-  config.osVersion = inquiry.text(Info::getDomainOSVersion, "OS version");
-  config.osType = inquiry.text(Info::getDomainOSType, "OS type");
-  inquiry.ask(Info::getDomainABL, "ABL", &config.available.front(), &config.available.back());
-  inquiry.ask(Info::getDomainAssignedBoards, "domain assigned boards", &config.assigned.front(),
-              &config.assigned.back());
-  inquiry.ask(Info::getDomainActiveBoards, "domain active boards", &config.active.front(),
-              &config.active.back());
-  inquiry.ask(Info::getDomainKeyswitch, "domain keyswitch", &config.keyswitch);
-  config.activeEthernet = inquiry.board(Info::getDomainActiveEthernet, "active ethernet");
-  inquiry.group(config.adminGroup, SecurityInterfaces::QX_DOMAIN_ADMIN_NAMES, "AdminGroup");
-  inquiry.group(config.reconfigGroup, SecurityInterfaces::QX_DOMAIN_RECONFIG_NAMES, "reconfigGrp");
-  inquiry.ask(Info::getDomainCreationTime, "domain creation time", &config.creationTime);
+  config_.tag = inquiry.text(Info::getDomainTag, "domain tag");
+  config_.externalHostName = inquiry.text(Info::getDomainExternalHostName, "external host name");
+  config_.internalHostName = inquiry.text(Info::getDomainInternalHostName, "internal host name");
+  config_.internalIpAddress = inquiry.text(Info::getDomainInternalIPAddress, "internal IP address");
+  config_.osVersion = inquiry.text(Info::getDomainOSVersion, "OS version");
+  config_.osType = inquiry.text(Info::getDomainOSType, "OS type");
+  config_.available = inquiry.boards(Info::getDomainABL, "ABL");
+  config_.assigned = inquiry.boards(Info::getDomainAssignedBoards, "domain assigned boards");
+  config_.active = inquiry.boards(Info::getDomainActiveBoards, "domain active boards");
+  inquiry.ask(Info::getDomainKeyswitch, "domain keyswitch", &config_.keyswitch);
+  config_.activeEthernet = inquiry.board(Info::getDomainActiveEthernet, "active ethernet");
+  config_.adminGroup = inquiry.group(Security::QX_DOMAIN_ADMIN_NAMES, "AdminGroup");
+  config_.reconfigGroup = inquiry.group(Security::QX_DOMAIN_RECONFIG_NAMES, "reconfigGrp");
+  inquiry.ask(Info::getDomainCreationTime, "domain creation time", &config_.creationTime);
 
   if (getDomainPostInfo() != SUCCESS) {
     logExternal(Trace, kPrefix, "error in trying to getPostDomainInfo\n");
@@ -98,10 +105,8 @@ int Domain::setState() {
   if (hasPostRecord()) {
     setDynamicBus(postRecord_.addressBus, postRecord_.responseBus, postRecord_.dataBus);
   }
-  if (inquiry.result() == SUCCESS) {
-    keepErr(SUCCESS);
-  }
-  return inquiry.result();
+  // One whole read clears the error code for good: a later failure costs the domain no processors.
+  return inquiry.result() == SUCCESS ? keepErr(SUCCESS) : EXTERNAL_E;
 }
 
 int Domain::setDomainStateAndAlarmLevel() {

@@ -19,6 +19,9 @@ class Domain final : public Component {
     int response = 0;
   };
 
+  // For each slot, one bit for each expander.
+  using BoardSet = std::array<unsigned, kSlotsPerExpander>;
+
   explicit Domain(qx_DomainID id);
 
   void getProperties(std::string& text) const override { getDomainProps(text); }
@@ -63,8 +66,9 @@ class Domain final : public Component {
   // Whether no domain has a claim on the board, or on the empty slot.
   static bool isBoardFree(int exb, int slot);
 
-  // The board lists. Each entry is followed by a blank.
+  // One board's entry, which ends with this domain's letter whoever has the board.
   void getPLUMDomainBoardProps(int exb, int slot, std::string& text) const;
+  // The board lists. Each entry is followed by a blank.
   void getDomainBoards(std::string& text) const;
   void getDomainSlotBoards(MoId_t slotKind, std::string& text) const;
   void getDomainSlot0Boards(std::string& text) const { getDomainSlotBoards(SLOT0_MO, text); }
@@ -78,9 +82,6 @@ class Domain final : public Component {
   void removeProcs() const;
 
  private:
-  // For each slot, one bit for each expander.
-  using BoardSet = std::array<unsigned, kSlotsPerExpander>;
-
   static constexpr int kUnknownKeyswitch = 5;
 
   struct Config {

@@ -12,6 +12,7 @@ void appendPair(std::string& text, const auto& states, const Words<2>& words) {
 
 }  // namespace
 
+// Unlike the other units, a supply asks nothing more when the entry point for states is missing.
 int PowerSupply::setState() {
   readings_.fill(kNoReading);
   const qx_CompAddress address = kPowerSupply.at(number_);
