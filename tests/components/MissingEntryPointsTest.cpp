@@ -16,9 +16,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class MissingEntryPointsTest : public ModuleTest {
+class ComponentsUnboundTest : public ModuleTest {
  protected:
-  MissingEntryPointsTest() {
+  ComponentsUnboundTest() {
     eval("fillCacheCC");
     takeLog();
   }
@@ -33,7 +33,7 @@ class MissingEntryPointsTest : public ModuleTest {
   }
 };
 
-TEST_F(MissingEntryPointsTest, WithoutStatesTheFruRecordIsStillReadExceptByASupply) {
+TEST_F(ComponentsUnboundTest, WithoutStatesTheFruRecordIsStillReadExceptByASupply) {
   const struct {
     std::string position;
     NomenId id;
@@ -61,7 +61,7 @@ TEST_F(MissingEntryPointsTest, WithoutStatesTheFruRecordIsStillReadExceptByASupp
        " -- NULL ptr from ZPH Ext Lib. "},
   };
 
-  ComponentInfoInterfaces::getComponentState.bind(nullptr);
+  unbind(ComponentInfoInterfaces::getComponentState);
   for (const auto& [position, id, serial, words, message] : kCases) {
     eval("sim set " + position + " serialNum NEW");
     EXPECT_THAT(reread(id), AllOf(HasSubstr(serial), HasSubstr(words)));
@@ -69,7 +69,7 @@ TEST_F(MissingEntryPointsTest, WithoutStatesTheFruRecordIsStillReadExceptByASupp
   }
 }
 
-TEST_F(MissingEntryPointsTest, WithoutFruRecordsOnlyAControllerAndASupplyKeepTheirs) {
+TEST_F(ComponentsUnboundTest, WithoutFruRecordsOnlyAControllerAndASupplyKeepTheirs) {
   const std::string kEmpty = "-- -- -- -- -- -- -- {Thu Jan  1 00:00:00 1970} 0 ";
   const struct {
     NomenId id;
@@ -92,15 +92,15 @@ TEST_F(MissingEntryPointsTest, WithoutFruRecordsOnlyAControllerAndASupplyKeepThe
        "PowerSupply::setState() -- NULL ptr to FRUManRecInfoInterfaces::getFruManRec"},
   };
 
-  FRUManRecInfoInterfaces::getFruManRec.bind(nullptr);
+  unbind(FRUManRecInfoInterfaces::getFruManRec);
   for (const auto& [id, start, message] : kCases) {
     EXPECT_THAT(reread(id), StartsWith(start)) << message;
     EXPECT_THAT(takeLog({"error"}), ElementsAre(message));
   }
 }
 
-TEST_F(MissingEntryPointsTest, WithoutVoltagesASupplyStillReadsItsFruRecord) {
-  ComponentInfoInterfaces::getComponentVolt.bind(nullptr);
+TEST_F(ComponentsUnboundTest, WithoutVoltagesASupplyStillReadsItsFruRecord) {
+  unbind(ComponentInfoInterfaces::getComponentVolt);
   eval("sim set PS1 serialNum NEW");
 
   EXPECT_THAT(reread(NomenId::makePowerSupply(1)),
@@ -110,8 +110,8 @@ TEST_F(MissingEntryPointsTest, WithoutVoltagesASupplyStillReadsItsFruRecord) {
       ElementsAre("ComponentInfoInterfaces::getComponentVolt  -- NULL ptr in ZPH Ext Lib. "));
 }
 
-TEST_F(MissingEntryPointsTest, WithoutPostRecordsOnlyADomainWithAGoldenSramFails) {
-  DomainInfoInterfaces::getDomainPostInfo.bind(nullptr);
+TEST_F(ComponentsUnboundTest, WithoutPostRecordsOnlyADomainWithAGoldenSramFails) {
+  unbind(DomainInfoInterfaces::getDomainPostInfo);
   auto* running = Managers::find<Domain>(NomenId::makeDomain(0));
   auto* down = Managers::find<Domain>(NomenId::makeDomain(2));
 
