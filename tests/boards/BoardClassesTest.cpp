@@ -5,7 +5,7 @@
 #include "boards/QpciBoard.h"
 #include "components/DomainManager.h"
 #include "model/PlatformInfo.h"
-#include "tests/boards/FilledCache.h"
+#include "tests/support/FilledCache.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "boards/DualCpuBoard.h"
 #include "boards/ProcManagers.h"
 #include "boards/SysBoardManager.h"
-#include "tests/boards/FilledCache.h"
+#include "tests/support/FilledCache.h"
 
 namespace {
 

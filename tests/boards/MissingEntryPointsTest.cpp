@@ -1,7 +1,7 @@
 // A platform library may be older than the module. What it lacks is logged, and the rest is read.
 #include "boards/PciCard.h"
 #include "boards/SysBoard.h"
-#include "tests/boards/FilledCache.h"
+#include "tests/support/FilledCache.h"
 
 namespace {
 

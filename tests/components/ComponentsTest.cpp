@@ -9,7 +9,7 @@
 #include "components/DomainManager.h"
 #include "components/SystemManager.h"
 #include "model/Managers.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/FilledCache.h"
 
 namespace {
 
@@ -17,34 +17,27 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-class ComponentsTest : public ModuleTest {
- protected:
-  void fill(const std::string& changes = "") {
-    eval(changes + "\nfillCacheCC");
-    takeLog();
-  }
+using ComponentsTest = FilledCache;
 
-  static std::vector<MoId_t> kindsHeld() {
-    std::vector<MoId_t> kinds;
-    for (int kind = 0; const CompManager* manager : Managers::compManagers) {
-      if (manager != nullptr && manager->getNumComps() > 0) {
-        kinds.push_back(static_cast<MoId_t>(kind));
-      }
-      ++kind;
+std::vector<MoId_t> kindsHeld() {
+  std::vector<MoId_t> kinds;
+  for (int kind = 0; const CompManager* manager : Managers::compManagers) {
+    if (manager != nullptr && manager->getNumComps() > 0) {
+      kinds.push_back(static_cast<MoId_t>(kind));
     }
-    return kinds;
+    ++kind;
   }
-};
+  return kinds;
+}
 
 TEST_F(ComponentsTest, AnEthernetQueryThatWritesNothingDoesNotNameTheGoldenSram) {
   sim::switchboard().fail("getDomainActiveEthernet",
                           {.result = 1, .output = sim::Fault::Untouched});
-  fill();
+  eval("fillCacheCC");
   EXPECT_THAT(eval("getDomainInfoCC A"), HasSubstr(" {HPCI(IO0)} -- a-admins "));
 }
 
 TEST_F(ComponentsTest, TheCenterplaneKeepsTheFailureOfItsFirstHalf) {
-  fill();
   Cp* cp = Managers::cpManager.getComp(NomenId::makeCp());
 
   eval("sim fail getComponentTemp -only CP0");
@@ -57,7 +50,7 @@ TEST_F(ComponentsTest, TheCenterplaneKeepsTheFailureOfItsFirstHalf) {
 }
 
 TEST_F(ComponentsTest, APortOfAnyTypeCanBeLookedUp) {
-  fill("sim set SB0 post 12; sim set SB0/P1 portType 2");
+  eval("sim set SB0 post 12; sim set SB0/P1 portType 2; fillCacheCC");
 
   qx_prdrsv status = -1;
   EXPECT_EQ(DomainGlob::getPort(0, 1, kProcessorPort, status), nullptr);
@@ -91,7 +84,6 @@ TEST_F(ComponentsTest, ABoardSetPrintsOnlyTheExpandersThatCanExist) {
 }
 
 TEST_F(ComponentsTest, BoardManagersStateTheirCountAsTheBoundAndTheOthersTheirLastNumber) {
-  fill();
   for (const NomenId& id :
        {NomenId::makeCsb(2), NomenId::makeSc(-1), NomenId::makeScPer(2), NomenId::makeExb(18),
         NomenId::makeFanTray(8), NomenId::makePowerSupply(-1)}) {
@@ -109,7 +101,6 @@ TEST_F(ComponentsTest, BoardManagersStateTheirCountAsTheBoundAndTheOthersTheirLa
 }
 
 TEST_F(ComponentsTest, WithoutASystemItsChildrenAreRefusedWhateverTheirNumber) {
-  fill();
   Managers::systemManager.freeComps();
 
   EXPECT_EQ(Managers::cpManager.addCompPrivate(NomenId::makeCp()), INTERNAL_E);
@@ -124,7 +115,6 @@ TEST_F(ComponentsTest, WithoutASystemItsChildrenAreRefusedWhateverTheirNumber) {
 }
 
 TEST_F(ComponentsTest, TheCenterplaneTakesEveryBoardWithIt) {
-  fill();
   Managers::cpManager.freeComps();
 
   EXPECT_THAT(kindsHeld(),
@@ -136,7 +126,6 @@ TEST_F(ComponentsTest, TheCenterplaneTakesEveryBoardWithIt) {
 }
 
 TEST_F(ComponentsTest, TheSystemTakesAllButThePlaceholdersWithIt) {
-  fill();
   Managers::systemManager.freeComps();
 
   EXPECT_THAT(kindsHeld(), ElementsAre(UNKNOWN_MO));
@@ -144,7 +133,6 @@ TEST_F(ComponentsTest, TheSystemTakesAllButThePlaceholdersWithIt) {
 }
 
 TEST_F(ComponentsTest, TheSystemsLinksFollowItsChildren) {
-  fill();
   const System& system = *Managers::systemManager.record();
   const NomenId tray = NomenId::makeFanTray(2);
   const NomenId supply = NomenId::makePowerSupply(4);

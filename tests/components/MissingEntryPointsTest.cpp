@@ -5,7 +5,7 @@
 #include "components/Domain.h"
 #include "model/Managers.h"
 #include "platform/ZPHExtLibInterfaces.h"
-#include "tests/support/Fixture.h"
+#include "tests/support/FilledCache.h"
 
 namespace {
 
@@ -16,20 +16,13 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class ComponentsUnboundTest : public ModuleTest {
+class ComponentsUnboundTest : public FilledCache {
  protected:
-  ComponentsUnboundTest() {
-    eval("fillCacheCC");
-    takeLog();
-  }
-
   // The property text after a state read, which a missing entry point never makes fail.
   static std::string reread(const NomenId& id) {
-    Component* comp = Managers::find(id);
-    EXPECT_EQ(comp->setState(), SUCCESS);
-    std::string text;
-    comp->getProperties(text);
-    return text;
+    Component& comp = *Managers::find(id);
+    EXPECT_EQ(comp.setState(), SUCCESS);
+    return propertiesOf(comp);
   }
 };
 
