@@ -28,6 +28,11 @@ proc treeLines {{pattern *}} {
     lsearch -all -inline [lrange $lines 0 end-1] $pattern
 }
 
+# The names in the tree file that match a glob pattern, as in CPU(SB3).
+proc namesInTree {pattern} {
+    lsearch -all -inline [lmap line [treeLines] {lindex [split $line :] 3}] $pattern
+}
+
 # Empties the log. Returns the texts of the given categories, or of all, without their last newline.
 proc takeLog {args} {
     lmap line [vigil::log] {
@@ -73,6 +78,17 @@ proc propertiesOf {name} {
     dict get [support::propertiesByName $kind] $name
 }
 
+# Raises an error unless the script gives exactly this answer, and logs exactly these warnings and
+# errors. Empties the log.
+proc expect {script answer args} {
+    support::compareOutcome $script [list answers $answer logs $args]
+}
+
+# The same for a script that must fail with this text.
+proc expectError {script text args} {
+    support::compareOutcome $script [list fails $text logs $args]
+}
+
 # Runs the script in a new vigil, in a folder of its own and with the module loaded but not filled.
 # Returns its result or raises its error. A host that exits badly, or says anything on its standard
 # error as the sanitizers do, is an error too.
@@ -105,6 +121,17 @@ proc provideLibrary {variant} {
     file link -symbolic $::env(LD_LIBRARY_PATH)/libzphext.so.1 \
         $::env(ZPHEXT_DIR)/$variant/libzphext.so.1
     return
+}
+
+proc support::compareOutcome {script expected} {
+    vigil::log
+    set verb [expr {[catch {uplevel 2 $script} result] ? "fails" : "answers"}]
+    set outcome [list $verb $result logs [takeLog warning error]]
+    if {$outcome ne $expected} {
+        # With the values of its variables, the script shows which row of a table it was.
+        catch {set script [uplevel 2 [list subst -nocommands $script]]}
+        error "$script\n  got:      $outcome\n  expected: $expected"
+    }
 }
 
 proc support::definitionOf {name} {
