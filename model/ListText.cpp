@@ -51,8 +51,11 @@ bool ListText::isHarmless() const {
     return isList(concat('{', text_, '}'),
                   [this](auto elements) { return elements.size() == 1 && elements[0] == text_; });
   }
-  // A last backslash would swallow the blank that follows.
-  return !text_.ends_with('\\') && isList(std::string(text_), [](auto) { return true; });
+  // A last backslash would swallow the blank that follows, and so would one with a newline.
+  static constexpr std::string_view kNeighbour = "next";
+  return !text_.ends_with('\\') && isList(concat(text_, ' ', kNeighbour), [](auto elements) {
+    return elements.back() == kNeighbour;
+  });
 }
 
 std::string& operator+=(std::string& list, const ListText& field) {
