@@ -37,7 +37,8 @@ void readCardFlags(auto& expanders, const Probe<int, int>& entry) {
   }
 }
 
-bool hasBoard(MoId_t kind, int slot) {
+// Whether the library reports this kind in this slot. It calls a compact-PCI board a PCI board.
+bool belongsIn(MoId_t kind, int slot) {
   return MoId::isSysBoardMoid(kind) && MoId::slotOf(kind) == slot && kind != CPCI3U_MO &&
          kind != CPCI6U_MO;
 }
@@ -80,7 +81,7 @@ DevPres::Slot DevPres::readSlot(int exb, int slot) {
     return {.present = true};
   }
   const MoId_t kind = entryOr(MoId::zphSysBoardTypeToMoid, type.value, UNKNOWN_MO);
-  if (!hasBoard(kind, slot)) {
+  if (!belongsIn(kind, slot)) {
     logExternal(Warning, getType.name(), "  -- not supported board type (", type.value, ')');
     return {.present = true, .type = UNKNOWN_MO};
   }
@@ -118,8 +119,8 @@ auto* DevPres::entryOf(auto& table, const NomenId& id) {
                  : nullptr;
     case PAROLI_MO:
       return onExpander ? flagIn(table.paroliPres_[exb], NomenId::opticalIndexOf(pos)) : nullptr;
-    default: {
-      const bool fits = kind == UNKNOWN_MO ? inRange(pos, kSlotsPerExpander) : hasBoard(kind, pos);
+    default: {  // a board in a slot, or a kind that is not recorded
+      const bool fits = kind == UNKNOWN_MO ? inRange(pos, kSlotsPerExpander) : belongsIn(kind, pos);
       return onExpander && fits ? &table.slots_[exb][pos].present : nullptr;
     }
   }

@@ -168,6 +168,15 @@ class Dotted {
   std::size_t count_ = 0;
 };
 
+NomenId makeSysBoard(MoId_t kind, const Dotted& numbers) { return {kind, numbers[0], numbers[1]}; }
+
+NomenId makeUnknownBoard(const Dotted& numbers) { return makeSysBoard(UNKNOWN_MO, numbers); }
+
+NomenId makeProc(const Dotted& numbers) {
+  const int slot = numbers[1];
+  return NomenId::makeProc(numbers[0], slot, slot == 1 ? DUALCPU_MO : CPU_B_MO, numbers[2]);
+}
+
 NomenId makeSingle(MoId_t kind, const Dotted& numbers) {
   if (numbers.hasDots() && kind == FANTRAY_MO) {
     return NomenId::makeFanTray(numbers.weighted({4, 2, 1}));
@@ -228,15 +237,17 @@ std::optional<NomenId> NomenId::makeFromNomenStr(std::string_view text) {
   const MoId_t kind = MoId::named(name);
   const Dotted numbers(rest);
 
-  if (MoId::isSysBoardMoid(kind) || kind == UNKNOWN_MO) {
-    return NomenId(kind, numbers[0], numbers[1]);
+  if (MoId::isSysBoardMoid(kind)) {
+    return ::makeSysBoard(kind, numbers);
   }
   if (MoId::isSingleLevelMoid(kind)) {
     return makeSingle(kind, numbers);
   }
   switch (kind) {
     case PROC_MO:
-      return makeProc(numbers[0], numbers[1], numbers[1] == 1 ? DUALCPU_MO : CPU_B_MO, numbers[2]);
+      return ::makeProc(numbers);
+    case UNKNOWN_MO:
+      return ::makeUnknownBoard(numbers);
     case PCI_C_MO:
       return makeCassette(numbers);
     case PAROLI_MO:
