@@ -78,6 +78,11 @@ proc propertiesOf {name} {
     dict get [support::propertiesByName $kind] $name
 }
 
+# The system's count of configuration changes, which is 1 after a fill.
+proc configChanges {} {
+    lindex [getCacheCC system] end
+}
+
 # Raises an error unless the script gives exactly this answer, and logs exactly these warnings and
 # errors. Empties the log.
 proc expect {script answer args} {
