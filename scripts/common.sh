@@ -50,14 +50,18 @@ build() {
   quietly cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-# Builds the release preset and prepares to run its hosts on the simulated platform library. They
-# run in a new folder, in memory where possible, which takes the tree file and goes at exit.
+# Changes to a new folder, in memory where possible, which takes the tree file and goes at exit.
+enter_scratch_folder() {
+  folder=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+  trap 'rm -rf "$folder"' EXIT
+  cd "$folder"
+}
+
+# Builds the release preset and prepares to run its hosts on the simulated platform library.
 prepare_release_run() {
   need_compiler
   build release
   built=$PWD/build/release
   export LD_LIBRARY_PATH=$built/standin/zphext/full
-  folder=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
-  trap 'rm -rf "$folder"' EXIT
-  cd "$folder"
+  enter_scratch_folder
 }
