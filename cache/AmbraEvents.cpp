@@ -108,6 +108,13 @@ int refresh(const NomenId& id, int code) {
   }
 }
 
+// A stray dot in a slot id can name a card of a Qpci board where another board sits. The presence
+// table would take it for one of that board's cards.
+bool isOnAnotherBoard(const NomenId& id) {
+  return id.getMoid() == PCI_C_MO &&
+         id.getParentMoid() != PlatformInfo::presence().getS1Type(id.getPos(0));
+}
+
 // Null, with the reason logged, when the component cannot come or go.
 HpCompManager* hotPlugManagerFor(const NomenId& id, std::string_view prefix) {
   HpCompManager* manager = Managers::hotPlugOf(id.getMoid());
@@ -115,7 +122,7 @@ HpCompManager* hotPlugManagerFor(const NomenId& id, std::string_view prefix) {
     logInternal(Warning, prefix, id, "is not a hotplug component");
   } else if (!PlatformInfo::devPres) {
     logInternal(Warning, prefix, id, " -- cache not ready");
-  } else if (!PlatformInfo::devPres->hasEntry(id)) {
+  } else if (!PlatformInfo::devPres->hasEntry(id) || isOnAnotherBoard(id)) {
     logInternal(Warning, prefix, id, " is not a position of this platform");
   } else {
     return manager;
