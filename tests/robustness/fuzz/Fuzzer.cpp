@@ -137,3 +137,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   forgetEverything();
   return 0;
 }
+
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
+
+// Most of an input's bytes are commands' names and separators, and every run costs a fill. So
+// three times in four this changes a single argument, chosen the more often the longer it is.
+extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                               std::size_t maxSize, unsigned seed) {
+  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  std::vector<std::string_view> arguments;
+  for (const std::string_view line : split(input, '\n')) {
+    for (const std::string_view word : split(Split(line, '\t').after, '\t')) {
+      arguments.insert(arguments.end(), word.size(), word);
+    }
+  }
+  if (seed % 4 == 0 || arguments.empty() || size > maxSize) {
+    return LLVMFuzzerMutate(data, size, maxSize);
+  }
+
+  const std::string_view word = arguments[seed / 4 % arguments.size()];
+  const std::size_t start = word.data() - input.data();
+  const std::string rest(input.substr(start + word.size()));
+  const std::size_t end =
+      start + LLVMFuzzerMutate(data + start, word.size(), maxSize - start - rest.size());
+  std::copy(rest.begin(), rest.end(), data + end);
+  return end + rest.size();
+}
