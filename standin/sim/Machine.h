@@ -13,7 +13,7 @@
 namespace sim {
 
 struct PlatformFacts {
-  std::string type = "Tessel Corvane";
+  std::string type = "Tessel-18";
   std::string name = "corvane1";
   std::string rack = "rack-7";
   double clockFrequency = 150;
