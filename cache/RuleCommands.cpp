@@ -108,8 +108,6 @@ constexpr Words<DomainGlob::postDisplayStr.size()> kPostSeverities{
     "info-",  "",      "warning-", "warning-", "warning-", "warning-", "error-",
     "error-", "info-", "info-",    "warning-", "warning-", "",         "info-"};
 
-constexpr std::size_t kUsualVerdictLength = 60;
-
 void appendBound(std::string& text, double bound) {
   if (bound == kNoLimit) {
     text += " no-need";
@@ -142,7 +140,6 @@ int PkgTesselCorvane::getThreshValCmd(CommandCall& call) {
            " invalid argument");
     return INVALID_ARG_E;
   }
-  call.answer.reserve(kUsualVerdictLength);
   call.answer += verdict.rule;
   appendBound(call.answer, verdict.lo);
   appendBound(call.answer, verdict.hi);
