@@ -17,7 +17,7 @@ constexpr StateWording kState{
 }  // namespace
 
 CpuBoard::CpuBoard(int exb)
-    : ProcSysBoard(CPU_B_MO, exb, 4), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+    : ProcSysBoard(CPU_B_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
   logIfFailed(setState(), "CpuBoard::CpuBoard() -- Error in trying to get state ");
 }
 

@@ -17,7 +17,7 @@ constexpr std::array kEachProcState{8, 9};
 }  // namespace
 
 DualCpuBoard::DualCpuBoard(int exb)
-    : ProcSysBoard(DUALCPU_MO, exb, 2), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+    : ProcSysBoard(DUALCPU_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
   logIfFailed(setState(), "DualCpuBoard::DualCpuBoard() -- Error in trying to get state ");
 }
 

@@ -35,7 +35,7 @@ class ProcSysBoard : public SysBoard {
   int addProcs() const;
 
  protected:
-  ProcSysBoard(MoId_t kind, int exb, int numProcs) : SysBoard(kind, exb), numProcs_(numProcs) {}
+  ProcSysBoard(MoId_t kind, int exb) : SysBoard(kind, exb), numProcs_(MoId::numProcsOn(kind)) {}
 
   // For getProcPower: whether the board has the processor. Logs when it has not.
   bool checkProc(int proc, std::string_view className) const;

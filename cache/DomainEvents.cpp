@@ -70,17 +70,6 @@ int readBoardConfig(int exb, int slot, ChangeQueue& changes) {
   return SUCCESS;
 }
 
-int numProcsOn(MoId_t board) {
-  switch (board) {
-    case CPU_B_MO:
-      return 4;
-    case DUALCPU_MO:
-      return 2;
-    default:
-      return 0;
-  }
-}
-
 // "M2aA3R3D1": a mask of domains in hexadecimal, then the address, response and data buses.
 struct BusChange {
   std::uint32_t domains;
@@ -203,7 +192,7 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
 
   const MoId_t board = PlatformInfo::presence().getSlotType(exb, *slot);
   const auto apply = flag.starts_with('1') ? attachProc : detachProc;
-  for (int proc = 0; proc < numProcsOn(board); ++proc) {
+  for (int proc = 0; proc < MoId::numProcsOn(board); ++proc) {
     apply(NomenId::makeProc(exb, *slot, board, proc));
   }
   enqueueOnce(changes, {board, PROC_MO});

@@ -107,6 +107,18 @@ class MoId {
     return board == CPU_B_MO || board == DUALCPU_MO || board == QIB_MO;
   }
 
+  // As far as we model them: none on a Qib board.
+  static constexpr int numProcsOn(MoId_t board) {
+    switch (board) {
+      case CPU_B_MO:
+        return 4;
+      case DUALCPU_MO:
+        return 2;
+      default:
+        return 0;
+    }
+  }
+
   static constexpr bool carriesCards(MoId_t board) {
     return board == PCI_MO || board == HPCIX_B_MO || board == QPCI_MO;
   }

@@ -44,7 +44,7 @@ void NomenId::setNextSequential() {
 void NomenId::nextProc() {
   const int exb = getPos(0);
   const bool onCpuBoard = getMoid(1) == CPU_B_MO;
-  if (getPos() != (onCpuBoard ? 3 : 1)) {
+  if (getPos() != MoId::numProcsOn(onCpuBoard ? CPU_B_MO : DUALCPU_MO) - 1) {
     ++levels_[depth_ - 1].pos;
   } else if (onCpuBoard) {
     *this = makeProc(exb, 1, DUALCPU_MO, 0);
