@@ -24,8 +24,6 @@ constinit const decltype(EventUtil::slotIdToMoid) EventUtil::slotIdToMoid{{
 
 namespace {
 
-constexpr std::size_t kBoardPrefixLength = 2;  // "SB" or "IO"
-
 // The first number stays as it was written; the others follow from the slot id's words.
 struct OldName {
   MoId_t kind;
@@ -42,10 +40,10 @@ std::nullopt_t misfit(const auto&... why) {
 // The 3 of IO3/C3V0.
 std::optional<std::string_view> expanderOfCard(std::string_view slotId) {
   const Split slash(slotId, '/');
-  if (!slash.found || slash.before.size() < kBoardPrefixLength) {
+  if (!slash.found || slash.before.size() < Util::kSlotPrefixLength) {
     return misfit("expect to have / in ", slotId);
   }
-  return slash.before.substr(kBoardPrefixLength);
+  return slash.before.substr(Util::kSlotPrefixLength);
 }
 
 // The slot id has "C3V" or "C5V" in it. A PCI-X board's C3V2 takes the place of C5V1.
@@ -79,15 +77,15 @@ Converted convertOpticalCard(std::string_view slotId) {
   return misfit("expect either PAR0 or PAR1 in HPCI slotID");
 }
 
-Converted convertSysBoard(std::string_view slotId, std::optional<int> boardType) {
+Converted convertSysBoard(std::string_view slotId, int slot, std::optional<int> boardType) {
   if (contains(slotId, "/")) {
     return misfit("do not expect to have / in ", slotId);
   }
   if (!boardType) {
     return misfit("expect to have numerical_FruID");
   }
-  return OldName{MoId::zphSysBoardTypeToMoid[*boardType], slotId.substr(kBoardPrefixLength),
-                 slotId.starts_with("SB") ? ".0" : ".1"};
+  return OldName{MoId::zphSysBoardTypeToMoid[*boardType], slotId.substr(Util::kSlotPrefixLength),
+                 slot == 0 ? ".0" : ".1"};
 }
 
 Converted convertOther(std::string_view slotId) {
@@ -112,8 +110,8 @@ Converted convert(std::string_view slotId, std::optional<int> boardType) {
       (contains(slotId, "C3V") || contains(slotId, "C5V"))) {
     return convertCassette(slotId, *boardType);
   }
-  if (slotId.starts_with("SB") || slotId.starts_with("IO")) {
-    return convertSysBoard(slotId, boardType);
+  if (const auto slot = Util::slotNamedBy(slotId)) {
+    return convertSysBoard(slotId, *slot, boardType);
   }
   return boardType ? misfit("don't expect to have numerical_FruID") : convertOther(slotId);
 }

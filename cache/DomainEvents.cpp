@@ -168,14 +168,14 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
   const Split secondBlank(firstBlank.after, ' ');
   const std::string_view slotId = secondBlank.before;
   const std::string_view flag = secondBlank.after;
-  const auto slot = indexOf(Words<kSlotsPerExpander>{"SB", "IO"}, slotId.substr(0, 2));
+  const auto slot = Util::slotNamedBy(slotId);
   if (!slot) {
     return refuse(kTiv, "-- ", slotId, " is not valid");
   }
   if (flag.empty()) {
     return refuse(kTiv, "-- ", frame.text, " has no attach flag");
   }
-  const int exb = Util::toInt(slotId.substr(2));
+  const int exb = Util::toInt(slotId.substr(Util::kSlotPrefixLength));
 
   Domain* domain = findDomain(Util::toInt(firstBlank.before), kTiv);
   if (domain == nullptr) {

@@ -37,10 +37,10 @@ class SlotId {
   std::string_view board() const { return parts_.before; }
   std::string_view onBoard() const { return parts_.after; }
 
-  int exb() const { return numberAt(board(), kBoardPrefixLength); }
+  int exb() const { return numberAt(board(), Util::kSlotPrefixLength); }
   // Whether the expander's number and the one at this offset after the "/" are there to be read.
   bool reaches(std::size_t offset) const {
-    return board().size() >= kBoardPrefixLength && onBoard().size() >= offset;
+    return board().size() >= Util::kSlotPrefixLength && onBoard().size() >= offset;
   }
 
   static int numberAt(std::string_view text, std::size_t offset) {
@@ -51,8 +51,6 @@ class SlotId {
     logInternal(Warning, "NomenId::makeFromNewNomenStr(): slot id (", text_, ") is too short");
     return std::nullopt;
   }
-
-  static constexpr std::size_t kBoardPrefixLength = 2;
 
  private:
   std::string_view text_;
@@ -75,7 +73,7 @@ Parsed makeSingleFromSlotId(MoId_t kind, const SlotId& slotId) {
 Parsed makeSysBoardFromSlotId(MoId_t kind, const SlotId& slotId) {
   // The host hands back whatever we print, so both of a Qib board's prefixes parse.
   const bool oneLetter = kind == QIB_MO && slotId.board().starts_with(MoId::slotIdPrefixStr[kind]);
-  const std::size_t offset = oneLetter ? 1 : SlotId::kBoardPrefixLength;
+  const std::size_t offset = oneLetter ? 1 : Util::kSlotPrefixLength;
   if (slotId.board().size() < offset) {
     return slotId.tooShort();
   }

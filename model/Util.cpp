@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr Words<2> kSlotPrefixes{"SB", "IO"};
+
 constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 constexpr std::string_view skipWhiteSpace(std::string_view text) {
@@ -99,8 +101,12 @@ std::string Util::hexStrToBinStr(std::string_view hex, int nbits) {
   return digits;
 }
 
+std::optional<int> Util::slotNamedBy(std::string_view slotId) {
+  return indexOf(kSlotPrefixes, slotId.substr(0, kSlotPrefixLength));
+}
+
 std::string Util::exbSlotToNewSlotIdStr(int exb, int slot) {
-  return concat(wordOf(Words<2>{"SB", "IO"}, slot, ""), exb);
+  return concat(wordOf(kSlotPrefixes, slot, ""), exb);
 }
 
 // By hand because ctime looks the time zone up at every call, and a fill reads hundreds of stamps.

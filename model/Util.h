@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,6 +16,9 @@ class Util {
   static std::string doubleToString(double value);
   // The number as nbits binary digits. What does not fit goes into the first digit, in decimal.
   static std::string hexStrToBinStr(std::string_view hex, int nbits);
+  // A slot id begins with "SB" for slot 0, and with "IO" for slot 1.
+  static constexpr std::size_t kSlotPrefixLength = 2;
+  static std::optional<int> slotNamedBy(std::string_view slotId);
   // "SB3" for slot 0, "IO3" for slot 1, and the bare expander number for any other.
   static std::string exbSlotToNewSlotIdStr(int exb, int slot);
   // As ctime, without its newline, in the time zone that tzset last found.
