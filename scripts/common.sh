@@ -41,13 +41,11 @@ quietly() {
   }
 }
 
-# build PRESET [TARGET ...]
 build() {
   local preset=$1
-  shift
   echo "Building in build/$preset" >&2
   quietly cmake --preset "$preset"
-  quietly cmake --build --preset "$preset" ${1:+--target "$@"}
+  quietly cmake --build --preset "$preset"
 }
 
 # Changes to a new folder, in memory where possible, which takes the tree file and goes at exit.
