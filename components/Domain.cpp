@@ -136,6 +136,7 @@ int Domain::getDomainPostInfo() {
   Inquiry inquiry(id_);
   postRecordUnread_ = !isGoldenSramValid() ||
                       !inquiry.ask(Info::getDomainPostInfo, "domain POST info", &postRecord_);
+  postRecordSpent_ = postRecordSpent_ && !hasPostRecord();
   return inquiry.result();
 }
 

@@ -33,7 +33,8 @@ class Domain final : public Component {
   int setDomainStateAndAlarmLevel();
   // The state always comes from the library, whatever the event said.
   int setDomainState(std::string_view /*text*/) { return setDomainStateAndAlarmLevel(); }
-  // Reads the POST record again. A domain without a golden SRAM has none, which is no failure.
+  // Reads the POST record again. A domain without a golden SRAM has none, which is no failure, and
+  // keeps the last one that it read.
   int getDomainPostInfo();
   void setDynamicBus(int address, int response, int data) {
     config_.bus = {.address = address, .data = data, .response = response};
@@ -78,8 +79,10 @@ class Domain final : public Component {
 
   // Adds the POST record's processors on active boards, with their banks and DIMMs.
   void addProcs() const;
-  // Removes the POST record's processors, whether their boards are active or not.
-  void removeProcs() const;
+  // Removes the POST record's processors, whether their boards are active or not. A record is gone
+  // by once: until the domain reads one again, this removes nothing, as the boards may since have
+  // gone to another domain.
+  void removeProcs();
 
  private:
   static constexpr int kUnknownKeyswitch = 5;
@@ -112,5 +115,6 @@ class Domain final : public Component {
   qx_DomainID id_;
   Config config_;
   bool postRecordUnread_ = false;
+  bool postRecordSpent_ = false;
   qx_gdcd postRecord_;
 };

@@ -1,4 +1,6 @@
 // What a domain has to do with the system boards: its lists of them, and their processors.
+#include <utility>
+
 #include "boards/ProcManagers.h"
 #include "boards/SysBoardUtil.h"
 #include "components/Domain.h"
@@ -31,7 +33,11 @@ void Domain::addProcs() const {
   });
 }
 
-void Domain::removeProcs() const { forEachProc(postRecord_, detachProc); }
+void Domain::removeProcs() {
+  if (!std::exchange(postRecordSpent_, true)) {
+    forEachProc(postRecord_, detachProc);
+  }
+}
 
 bool Domain::isBoardFree(int exb, int slot) {
   if (const SysBoard* board = SysBoardUtil::boardAt(exb, slot)) {
