@@ -1,9 +1,17 @@
 #include "cache/CacheInterface.h"
 #include "cache/EventUtil.h"
+#include "model/TreeUtil.h"
 
 namespace {
 
 constexpr std::string_view kPrefix = "CacheInterface::processEvents()-- ";
+
+// Only these write the tree file, and what they change they write. Any other event may still change
+// what the file would show, so the file must be taken as it stands before one.
+bool insertsOrRemoves(const qx_EventFrame& frame) {
+  return frame.source == QX_ESRC_AMBRA &&
+         (frame.code == COMPONENT_INSERT || frame.code == COMPONENT_REMOVE);
+}
 
 int dispatch(const qx_EventFrame& frame, ChangeQueue& changes, bool& changed) {
   switch (frame.source) {
@@ -36,7 +44,12 @@ int CacheInterface::qEvent(std::string_view source, std::string_view code,
 }
 
 int CacheInterface::processEvents(ChangeQueue& changes, bool& changed, bool force) {
+  // A long queue is applied again at every call, and the tree file is large.
+  TreeUtil::Batch treeFile;
   for (auto frame = eventList.begin(); frame != eventList.end();) {
+    if (!insertsOrRemoves(*frame)) {
+      treeFile.settle();
+    }
     logInternal(Message, kPrefix, "process event:\n");
     EventUtil::printZPHEventFrame(*frame);
     const bool applied = dispatch(*frame, changes, changed) == SUCCESS;

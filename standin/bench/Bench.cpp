@@ -88,17 +88,30 @@ double unitsPerCall(const Words& words) {
   return unitsPerItem(words, kCalls, [&] { call(kCalls); });
 }
 
-const Words kTemperatureEvent{"qEventCC", "3", "4", "0", "0 SB3", "0"};
+// An event, with what processEventsCC answers to a queue of them.
+struct Event {
+  const char* name;
+  Words words;
+  std::string_view answer;
+};
 
-void runEvents(int queued, int times = 1) {
-  const Call queue(kTemperatureEvent);
+const Event kTemperatureEvent{.name = "temperature",
+                              .words = {"qEventCC", "3", "4", "0", "0 SB3", "0"},
+                              .answer = "0 CpuBoard Processor "};
+// An insert of what is held already changes nothing, but is written to the tree file.
+const Event kInsertEvent{.name = "insert",
+                         .words = {"qEventCC", "3", "0", "0", "FT0", "0"},
+                         .answer = "1 FanTray centerPlane system "};
+
+void runEvents(int queued, int times = 1, const Event& event = kTemperatureEvent) {
+  const Call queue(event.words);
   const Call process({"processEventsCC"});
   const Call drain({"getEventForwardCC"});
   for (int n = 0; n < times; ++n) {
     queue(queued);
     process();
-    if (std::string_view(Tcl_GetStringResult(interp)) != "0 CpuBoard Processor ") {
-      std::fputs("the temperature event was not applied\n", stderr);
+    if (std::string_view(Tcl_GetStringResult(interp)) != event.answer) {
+      std::fprintf(stderr, "the %s event was not applied\n", event.name);
       std::exit(EXIT_FAILURE);
     }
     drain();
@@ -131,9 +144,12 @@ void measureTimes() {
          timeRatio([&] { last(kCalls); }, [&] { first(kCalls); }), 1.3, "times");
 
   report("a temperature event, queued and processed",
-         unitsPerItem(kTemperatureEvent, 1'000, [] { runEvents(1'000); }), 15, "units");
+         unitsPerItem(kTemperatureEvent.words, 1'000, [] { runEvents(1'000); }), 15, "units");
   report("cost per event with 100,000 queued, against 1,000",
          timeRatio([] { runEvents(100'000); }, [] { runEvents(1'000, 100); }, 5), 2, "times");
+  report("an insert among 10,000, against a temperature event",
+         timeRatio([] { runEvents(10'000, 1, kInsertEvent); }, [] { runEvents(10'000); }, 5), 2,
+         "times");
 
   constexpr int kDimms = 576;
   const Words listDimms{"getCacheCC", "DIMM"};
