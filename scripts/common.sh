@@ -41,11 +41,24 @@ quietly() {
   }
 }
 
+# Builds a preset, saying how far it has got at every tenth of the steps.
 build() {
   local preset=$1
   echo "Building in build/$preset" >&2
   quietly cmake --preset "$preset"
-  quietly cmake --build --preset "$preset"
+  local log=build/$preset/build.log
+  if ! cmake --build --preset "$preset" 2>&1 | tee "$log" | show_progress >&2; then
+    cat "$log" >&2
+    return 1
+  fi
+}
+
+# Reads ninja's "[12/345] ..." lines, and writes a line for each tenth of the steps done.
+show_progress() {
+  awk -F '[][/]' '/^\[[0-9]+\/[0-9]+\]/ && $3 > 20 {
+    tenth = int($2 * 10 / $3)
+    if (tenth > shown) { shown = tenth; printf "  %d%% of %d steps\n", tenth * 10, $3; fflush() }
+  }'
 }
 
 # Changes to a new folder, in memory where possible, which takes the tree file and goes at exit.

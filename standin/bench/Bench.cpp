@@ -128,7 +128,11 @@ double heapBytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd);
 }
 
+// Whether a figure was over its limit, which makes the run fail.
+bool anyOver = false;
+
 void report(const char* work, double cost, double limit, const char* unit) {
+  anyOver = anyOver || cost > limit;
   std::printf("%-56s %6.2f %-5s (at most %g)%s\n", work, cost, unit, limit,
               cost > limit ? "  OVER" : "");
 }
@@ -195,4 +199,9 @@ int main(int argc, char** argv) {
   report("heap held after a fill", held / (1 << 20), 1.5, "MiB");
   report("heap growth over 300 refills and 300,000 events", heapGrowth(), 0, "bytes");
   Tcl_DeleteInterp(interp);
+  if (anyOver) {
+    std::fputs("A figure is over its limit.\n", stderr);
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
 }

@@ -22,25 +22,48 @@ proc show {command {fields 0}} {
 # As the agent does when the platform reports something.
 proc report {source code text} {
     show "[list qEventCC $source $code 0 $text 0]; processEventsCC"
-    flushQueueCC
+    show flushQueueCC
 }
 
-# A CPU board's first temperature: 19 fields after its name, behind its FRU record and its states.
-proc asicTemp {board} {
-    set properties [getCacheCC CPU]
-    lindex $properties [lsearch -exact $properties $board]+19
+# The lines that the module logged during the last command at the prompt, trace included.
+proc logged {} {
+    if {[llength $::lastLog] == 0} {
+        return "nothing was logged"
+    }
+    join [lmap line $::lastLog {
+        lassign $line category text
+        format "%-7s %s" $category [string trimright $text]
+    }] \n
 }
 
+# Reads commands until the end of the input. A failure shows as "error:" with its message, and with
+# the warnings and errors that the command logged.
 proc prompt {} {
     set command ""
+    vigil::log
     while 1 {
         puts -nonewline [expr {$command eq "" ? "% " : "> "}]
         flush stdout
         if {[gets stdin line] < 0} break
+        # Without line editing, an arrow key sends an escape sequence, whose "[" would open a command.
+        regsub -all {\x1b(\[[0-9;?]*[ -/]*[@-~]|O.|.)?} $line {} line
         append command $line \n
         if {![info complete $command]} continue
-        catch {uplevel #0 $command} answer
-        if {$answer ne ""} {puts $answer}
+        set failed [catch {uplevel #0 $command} answer]
+        if {$command ne "logged\n"} {
+            set ::lastLog [vigil::log]
+        }
+        if {$failed} {
+            puts [expr {$answer eq "" ? "error, with no message" : "error: $answer"}]
+            foreach line $::lastLog {
+                lassign $line category text
+                if {$category in {warning error}} {
+                    puts "  $category: [string trimright $text]"
+                }
+            }
+        } elseif {$answer ne ""} {
+            puts $answer
+        }
         set command ""
     }
     puts ""
@@ -55,10 +78,10 @@ show {lrange [getDomainInfoCC C] 0 6}
 show getPlatformBoardsCC 6
 
 say "The board in SB0 overheats."
-show {getThreshValCC CPU(SB0) CPU ASIC [asicTemp CPU(SB0)]}
+show {getThreshValCC CPU(SB0) CPU ASIC [lindex [getCacheCC CPU] 20]}
 show {sim temp SB0 4 97.5}
 report 3 4 {0 SB0}
-show {getThreshValCC CPU(SB0) CPU ASIC [asicTemp CPU(SB0)]}
+show {getThreshValCC CPU(SB0) CPU ASIC [lindex [getCacheCC CPU] 20]}
 
 say "A fan tray is pulled."
 show {sim pull FT2}
@@ -71,6 +94,10 @@ report 4 1 C
 show {lsearch -all -inline [getCacheCC PROC] PROC(SB3/P?)}
 
 if {$mode eq "-i"} {
-    say "Your turn: \"info commands *CC\" lists the commands, and \"exit\" leaves."
+    say "Your turn, on a fresh fill of the sample platform. \"info commands *CC\" lists the\n#\
+        commands, \"logged\" shows what the module logged during the last command, and \"exit\"\n#\
+        leaves."
+    show {sim reset sample; fillCacheCC}
+    set lastLog {}
     prompt
 }
