@@ -19,7 +19,7 @@ std::optional<NomenId> componentNamedIn(std::string_view eventText) {
     return std::nullopt;
   }
   // The parser would take a dot or a parenthesis in the free text for part of the name.
-  text.resize(text.find(' ', text.find(' ') + 1));
+  EventUtil::dropFreeText(text);
   const auto id = NomenId::makeFromNomenStr(text);
   if (!id) {
     logInternal(Warning, kPrefix, kFailure, "nomenId from text.  ", text);

@@ -133,3 +133,11 @@ int EventUtil::newAmbraTextToOld(std::string_view newText, std::string& oldText)
          blank.after);
   return SUCCESS;
 }
+
+void EventUtil::dropFreeText(std::string& oldText) {
+  const Split kind(oldText, ' ');
+  const Split number(kind.after, ' ');
+  if (number.found) {
+    oldText.resize(kind.before.size() + 1 + number.before.size());
+  }
+}

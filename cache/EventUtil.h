@@ -74,4 +74,7 @@ class EventUtil {
   // Appends the old dotted form of a hardware event's text: "0 SB5 is hot" gives "CPU 5.0 is hot".
   // A text that does not fit is logged, and nothing is appended.
   static int newAmbraTextToOld(std::string_view newText, std::string& oldText);
+  // Cuts the free text off an old-style text, from its second blank on: "CPU 5.0 is hot" becomes
+  // "CPU 5.0". A text without a second blank stays whole.
+  static void dropFreeText(std::string& oldText);
 };

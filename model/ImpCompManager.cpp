@@ -84,8 +84,22 @@ bool ImpCompManager::isOutOfRange(int index, int statedBound) const {
   if (inRange(index, comps_.size())) {
     return false;
   }
-  logAdd(Warning, "Value out-of-range. ", index, " is not between 0 and ", statedBound);
+  logOutOfRange(index, statedBound);
   return true;
+}
+
+bool ImpCompManager::isOutOfRange(const NomenId& id, std::initializer_list<int> bounds) const {
+  for (int level = 0; const int bound : bounds) {
+    if (const int number = id.getPos(level++); !inRange(number, bound)) {
+      logOutOfRange(number, bound);
+      return true;
+    }
+  }
+  return false;
+}
+
+void ImpCompManager::logOutOfRange(int value, int statedBound) const {
+  logAdd(Warning, "Value out-of-range. ", value, " is not between 0 and ", statedBound);
 }
 
 bool ImpCompManager::isTaken(int index) const {

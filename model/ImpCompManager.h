@@ -58,6 +58,10 @@ class ImpCompManager : public CompManager {
   }
   bool isOutOfRange(int index) const { return isOutOfRange(index, getMaxNumComps()); }
   bool isOutOfRange(int index, int statedBound) const;
+  // For an index that sums the numbers of the levels: a number past its own level's bound would
+  // name another component's position. Checks the levels outermost first, and logs the first
+  // number that is out of range with its bound.
+  bool isOutOfRange(const NomenId& id, std::initializer_list<int> bounds) const;
   bool isTaken(int index) const;
   // Logs when there is none of that class.
   template <class Parent>
@@ -116,6 +120,7 @@ class ImpCompManager : public CompManager {
   };
 
   static Component* parentOf(const NomenId& id);
+  void logOutOfRange(int value, int statedBound) const;
   void deleteComp(int index);
 
   std::string_view name_;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/Moid.h"
 #include "platform/Records.h"
@@ -23,8 +24,12 @@ class NomenId {
   constexpr void initNomenid() { *this = {}; }
 
   static constexpr NomenId single(MoId_t kind, int pos) { return NomenId().child(kind, pos); }
-  // This identifier with one more level. A DIMM's has room for just one more.
+  // This identifier with one more level. A DIMM's has room for just one more; past the last
+  // level, the child is invalid.
   constexpr NomenId child(MoId_t kind, int pos) const {
+    if (std::cmp_greater_equal(depth_, levels_.size())) {
+      return {};
+    }
     NomenId id = *this;
     id.levels_[id.depth_++] = {kind, pos};
     return id;

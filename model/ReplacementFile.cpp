@@ -50,15 +50,17 @@ std::error_code ReplacementFile::commit(std::string_view content) {
 }
 
 bool ReplacementFile::copyPermissions() const {
+  // Only a regular file lends its owner and mode: a link's target may belong to anyone. A text
+  // file has no use for the set-id and sticky bits.
   struct stat old {};
-  if (stat(path_.c_str(), &old) != 0) {
+  if (lstat(path_.c_str(), &old) != 0 || !S_ISREG(old.st_mode)) {
     return true;
   }
   // Only root may give a file away, but anyone may keep a group that they are in.
   if (fchown(descriptor_, old.st_uid, old.st_gid) != 0) {
     std::ignore = fchown(descriptor_, static_cast<uid_t>(-1), old.st_gid);
   }
-  return fchmod(descriptor_, old.st_mode & ALLPERMS) == 0;
+  return fchmod(descriptor_, old.st_mode & ACCESSPERMS) == 0;
 }
 
 bool ReplacementFile::writeAll(std::string_view content) const {

@@ -14,7 +14,9 @@ class ReplacementFile {
   ~ReplacementFile();
 
   bool isOpen() const { return descriptor_ >= 0; }
-  // Writes the content and renames the file into place, with the permissions of the old one.
+  // Writes the content and renames the file into place. It takes the owner, the group and the
+  // access bits of a regular file that was there; after a link or nothing, it keeps those that it
+  // was created with. A link is replaced, never written through.
   std::error_code commit(std::string_view content);
 
  private:

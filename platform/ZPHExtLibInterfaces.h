@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "platform/EntryPoint.h"
 #include "platform/Records.h"
@@ -123,8 +124,9 @@ struct ZPHDaemonAvailInterfaces {
 
 class ZPHExtLibInterfaces {
  public:
+  static constexpr std::size_t kNumSymbols = 59;
   // Every member of the records above, in binding order.
-  static const std::array<LibrarySymbol*, 59> symbols;
+  static const std::array<LibrarySymbol*, kNumSymbols> symbols;
 
   // Opens the library and binds what it exports, logging what it lacks. A library that cannot be
   // opened is tried again at the next call; one that was opened is never looked at again.

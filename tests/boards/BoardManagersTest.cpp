@@ -22,6 +22,9 @@ class BoardManagers : public FilledCache {
 TEST_F(BoardManagers, RefuseAPositionThatThePlatformLacks) {
   constexpr NomenId kProc = NomenId::makeProc(18, 0, CPU_B_MO, 0);
   constexpr NomenId kBank = NomenId::makeMemBank(kProc, 0);
+  // Numbers too big or too small for their level, where the sum of the levels lies in range.
+  constexpr NomenId kHeldBank = NomenId::makeMemBank(NomenId::makeProc(0, 0, CPU_B_MO, 0), 1);
+  constexpr NomenId kNoSlot = NomenId::makeMemBank(NomenId::makeProc(0, 2, CPU_B_MO, 0), 0);
   const struct {
     NomenId id;
     const char* category;
@@ -38,6 +41,14 @@ TEST_F(BoardManagers, RefuseAPositionThatThePlatformLacks) {
        "MemBankManager::addCompPrivate -- Value out-of-range. 216 is not between 0 and 216"},
       {NomenId::makeDimm(kBank, 0), "warning",
        "DimmManager::addCompPrivate -- Value out-of-range. 864 is not between 0 and 864"},
+      {NomenId::makeProc(0, 1, DUALCPU_MO, 2), "warning",
+       "ProcManager::addCompPrivate -- Value out-of-range. 2 is not between 0 and 2"},
+      {kNoSlot, "warning",
+       "MemBankManager::addCompPrivate -- Value out-of-range. 2 is not between 0 and 2"},
+      {NomenId::makeDimm(kHeldBank, 8), "warning",
+       "DimmManager::addCompPrivate -- Value out-of-range. 8 is not between 0 and 4"},
+      {NomenId::makeDimm(kHeldBank, -1), "warning",
+       "DimmManager::addCompPrivate -- Value out-of-range. -1 is not between 0 and 4"},
       {NomenId::makePciCard(-1, 3), "warning",
        "PciCardManager::addCompPrivate -- Value out-of-range. -1 is not between 0 and 72"},
       {NomenId::makePciCard(0, 5), "trace",

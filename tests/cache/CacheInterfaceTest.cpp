@@ -72,6 +72,15 @@ TEST(EventUtilTest, TheOldFormIsAppendedWithItsFreeText) {
   }
 }
 
+TEST(EventUtilTest, OnlyASecondBlankEndsTheName) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"CPU 5.0 is hot", "CPU 5.0"}, {"FT 3 ", "FT 3"}, {"FT 3", "FT 3"}, {"FT", "FT"}, {"", ""}};
+  for (auto [text, expected] : cases) {
+    EventUtil::dropFreeText(text);
+    EXPECT_EQ(text, expected);
+  }
+}
+
 TEST(KordUtilTest, ACodeThatNamesNoSlotGivesNoPosition) {
   for (const int code : {18, 55}) {
     int exb = 3;

@@ -48,6 +48,12 @@ TEST(Identifier, OnlyTheLevelsInUseCount) {
   EXPECT_NE(board, NomenId(CPU_B_MO, 4, 0));
 }
 
+TEST(Identifier, HasNoRoomForASeventhLevel) {
+  const NomenId sixLevels = kDimm.child(DIMM_MO, 7);
+  EXPECT_EQ(sixLevels.getPos(5), 7);
+  EXPECT_FALSE(sixLevels.child(DIMM_MO, 8).isValid());
+}
+
 TEST(Identifier, ABoardNeedsASlotThatThePlatformHas) {
   EXPECT_EQ(concat(NomenId::makeSysBoard(17, 1, HPCIX_B_MO)), "{ (EXB_MO,17) (HPCIX_B_MO,1) }");
   for (const auto& [exb, slot] : {std::pair{18, 0}, {-1, 0}, {3, 2}, {3, -1}}) {

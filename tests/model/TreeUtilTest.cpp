@@ -67,6 +67,34 @@ TEST_F(TreeFileReplacement, KeepsTheOwner) {
   EXPECT_EQ(file.st_gid, 5678U);
 }
 
+TEST_F(TreeFileReplacement, KeepsOnlyTheAccessBits) {
+  fs::permissions(kFile, fs::perms{06755});
+  TreeUtil::dumpTree();
+  EXPECT_EQ(fs::status(kFile).permissions(), fs::perms{0755});
+}
+
+TEST_F(TreeFileReplacement, TakesNeitherOwnerNorModeFromTheTargetOfALink) {
+  std::ofstream("target") << "intact";
+  if (chown("target", 1234, 5678) != 0) {
+    GTEST_SKIP() << "only root can give a file away";
+  }
+  fs::permissions("target", fs::perms{06755});
+  fs::remove(kFile);
+  fs::create_symlink("target", kFile);
+  const mode_t usual = umask(002);
+  TreeUtil::dumpTree();
+  umask(usual);
+
+  struct stat file {};
+  ASSERT_EQ(lstat(kFile, &file), 0);
+  EXPECT_TRUE(S_ISREG(file.st_mode));
+  EXPECT_EQ(file.st_mode & ALLPERMS, 0664U);
+  EXPECT_EQ(file.st_uid, geteuid());
+  EXPECT_EQ(file.st_gid, getegid());
+  EXPECT_EQ(contentOf("target"), "intact");
+  EXPECT_EQ(fs::status("target").permissions(), fs::perms{06755});
+}
+
 TEST_F(TreeFileReplacement, GivesAFirstFileThePermissionsThatTheUmaskAllows) {
   fs::remove(kFile);
   const mode_t usual = umask(002);
