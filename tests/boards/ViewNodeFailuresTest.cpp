@@ -1,4 +1,5 @@
 // What the managers do with a component whose view node its parent's node will not take.
+#include "boards/ProcManagers.h"
 #include "boards/SysBoardManager.h"
 #include "tests/robustness/Consistency.h"
 #include "tests/support/FilledCache.h"
@@ -6,6 +7,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 // Another component's node in the child position that a new node would take, until it goes. The
 // parent's node must outlive it.
@@ -26,6 +28,27 @@ class Squatter {
 
 class ViewNodeFailures : public FilledCache {
  protected:
+  // CPU(SB0) added again while a Qib board's node holds its place under the expander.
+  static void addUnfiledBoard() {
+    Managers::cpubManager.removeComp(kBoard);
+    const Squatter squatter(NomenId::makeExb(0), NomenId(QIB_MO, 0, 0), 0);
+    ASSERT_EQ(Managers::cpubManager.addComp(kBoard), INTERNAL_E);
+    takeLog();
+  }
+
+  void attachSb0() {
+    eval("qEventCC 7 1 0 {0 SB0 1} 0; processEventsCC; flushQueueCC");
+    ASSERT_EQ(Managers::procManager.getNumComps(), 7);
+    ASSERT_EQ(Managers::dimmManager.getNumComps(), 16);
+  }
+
+  // Only what the other boards carry is left.
+  static void expectNothingOnSb0() {
+    EXPECT_EQ(Managers::procManager.getNumComps(), 4);
+    EXPECT_EQ(Managers::memBankManager.getNumComps(), 1);
+    EXPECT_EQ(Managers::dimmManager.getNumComps(), 4);
+  }
+
   static constexpr NomenId kBoard{CPU_B_MO, 0, 0};
 };
 
@@ -96,6 +119,31 @@ TEST_F(ViewNodeFailures, ABoardWhoseNodeIsRefusedEndsItsManagersFill) {
   EXPECT_THAT(takeLog({"error"}),
               ElementsAre("ImpCompManager::addPLView() -- insertChild() returns error",
                           "SysBoardManager::addCompPrivate -- failed to add PV/LV for EXB 1"));
+}
+
+// What is created on it later cannot find the board in the slot table, and so cannot name itself.
+TEST_F(ViewNodeFailures, ABoardWhoseNodeFailedTakesEverythingOnItWithIt) {
+  addUnfiledBoard();
+  attachSb0();
+  Managers::cpubManager.removeComp(kBoard);
+  expectNothingOnSb0();
+  // The board's own node, which the expander never took, stays behind.
+  EXPECT_THAT(takeLog({"warning", "error"}),
+              ElementsAre("PLView::removeChild() can't find child  in children[] array",
+                          "ImpCompManager::removePLView() -- removeChild() returns error"));
+
+  eval("fillCacheCC");
+  EXPECT_THAT(takeLog({"warning", "error"}),
+              ElementsAre("DevicePresenseInterfaces::getS1Type  -- not supported board type (8)"));
+  EXPECT_EQ(inconsistencies(), "");
+}
+
+TEST_F(ViewNodeFailures, AProcessorOnSuchABoardTakesItsMemoryWithIt) {
+  addUnfiledBoard();
+  attachSb0();
+  eval("qEventCC 7 1 0 {0 SB0 0} 0; processEventsCC; flushQueueCC");
+  expectNothingOnSb0();
+  EXPECT_THAT(takeLog({"warning", "error"}), IsEmpty());
 }
 
 }  // namespace
