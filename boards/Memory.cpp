@@ -4,8 +4,7 @@
 #include "model/Managers.h"
 
 MemBank::~MemBank() {
-  dimms_.forEach(
-      [](const Dimm& dimm) { Managers::dimmManager.removeCompPrivate(dimm.getNomenId()); });
+  dimms_.forEach([](const Dimm& dimm) { Managers::dimmManager.removeLinked(dimm); });
 }
 
 void MemBank::setDimm(const Dimm* dimm) { dimms_.set(dimm->number(), dimm); }

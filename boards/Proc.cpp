@@ -14,8 +14,7 @@ Proc::Proc(int exb, int slot, int number) : exb_(exb), slot_(slot), number_(numb
 }
 
 Proc::~Proc() {
-  memBanks_.forEach(
-      [](const MemBank& bank) { Managers::memBankManager.removeCompPrivate(bank.getNomenId()); });
+  memBanks_.forEach([](const MemBank& bank) { Managers::memBankManager.removeLinked(bank); });
 }
 
 NomenId Proc::getNomenId() const { return SysBoardUtil::idAt(exb_, slot_).child(PROC_MO, number_); }

@@ -5,8 +5,7 @@
 #include "model/Managers.h"
 
 ProcSysBoard::~ProcSysBoard() {
-  procs_.forEach(
-      [](const Proc& proc) { Managers::procManager.removeCompPrivate(proc.getNomenId()); });
+  procs_.forEach([](const Proc& proc) { Managers::procManager.removeLinked(proc); });
 }
 
 void ProcSysBoard::setProc(const Proc* proc) {

@@ -153,6 +153,13 @@ void ImpCompManager::removeCompPrivate(const NomenId& id) {
   }
 }
 
+void ImpCompManager::removeLinked(const Component& comp) {
+  const int index = indexCal(comp.getNomenId());
+  if (compAt(index) == &comp) {
+    removeCompPrivate(comps_[index].id);
+  }
+}
+
 // The component goes first: its children unlink their nodes from its node as they go.
 void ImpCompManager::removeCompPlview(const NomenId& id, int index) {
   if (compAt(index) != nullptr) {

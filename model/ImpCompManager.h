@@ -27,6 +27,9 @@ class ImpCompManager : public CompManager {
   virtual int addCompPrivate(const NomenId& id) = 0;
   // Deletes the component with all below it, if the whole identifier is that of one held.
   virtual void removeCompPrivate(const NomenId& id);
+  // Deletes this very component with all below it, for a parent that links to it. Finds it by the
+  // numbers in the identifier that it gives, whose kinds may not be those that it is held under.
+  void removeLinked(const Component& comp);
   // The position for an identifier, which may lie outside the manager.
   virtual int indexCal(const NomenId& id) const { return id.getPos(); }
 
