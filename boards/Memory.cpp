@@ -1,6 +1,5 @@
 #include "boards/Memory.h"
 
-
 void MemBank::setDimm(const Dimm* dimm) { dimms_.set(dimm->number(), dimm); }
 void MemBank::unsetDimm(const Dimm* dimm) { dimms_.set(dimm->number(), nullptr); }
 

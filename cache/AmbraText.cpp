@@ -3,6 +3,7 @@
 
 #include "cache/EventUtil.h"
 #include "model/Error.h"
+#include "model/SlotId.h"
 
 // "SCPER" must come before "SC", and "C" last.
 constinit const decltype(EventUtil::slotIdToMoid) EventUtil::slotIdToMoid{{
@@ -38,53 +39,53 @@ std::nullopt_t misfit(const auto&... why) {
 }
 
 // The 3 of IO3/C3V0.
-std::optional<std::string_view> expanderOfCard(std::string_view slotId) {
-  const Split slash(slotId, '/');
-  if (!slash.found || slash.before.size() < Util::kSlotPrefixLength) {
-    return misfit("expect to have / in ", slotId);
+std::optional<std::string_view> expanderOfCard(const SlotId& slotId) {
+  if (!slotId.hasSlash() || !slotId.hasPrefix()) {
+    return misfit("expect to have / in ", slotId.text());
   }
-  return slash.before.substr(Util::kSlotPrefixLength);
+  return slotId.expanderText();
 }
 
 // The slot id has "C3V" or "C5V" in it. A PCI-X board's C3V2 takes the place of C5V1.
-Converted convertCassette(std::string_view slotId, int boardType) {
+Converted convertCassette(const SlotId& slotId, int boardType) {
   const auto exb = expanderOfCard(slotId);
   if (!exb) {
     return std::nullopt;
   }
-  const bool firstOfPair = contains(slotId, "C3V") && !contains(slotId, "C3V2");
-  if (contains(slotId, "V0")) {
+  const std::string_view text = slotId.text();
+  const bool firstOfPair = contains(text, "C3V") && !contains(text, "C3V2");
+  if (contains(text, "V0")) {
     return OldName{PCI_C_MO, *exb, firstOfPair ? ".1.0.0.0" : ".1.0.1.0"};
   }
-  if (contains(slotId, "V1") || contains(slotId, "V2")) {
+  if (contains(text, "V1") || contains(text, "V2")) {
     return OldName{PCI_C_MO, *exb, firstOfPair ? ".1.1.0.0" : ".1.1.1.0"};
   }
   return misfit(boardType == kQpciBoard.type ? "expect either V0 or V1 in QPCI slotID"
                                              : "expect either V0, V1, or V2 in HPCI slotID");
 }
 
-Converted convertOpticalCard(std::string_view slotId) {
+Converted convertOpticalCard(const SlotId& slotId) {
   const auto exb = expanderOfCard(slotId);
   if (!exb) {
     return std::nullopt;
   }
-  if (contains(slotId, "PAR0")) {
+  if (contains(slotId.text(), "PAR0")) {
     return OldName{PAROLI_MO, *exb, ".1.1.0"};
   }
-  if (contains(slotId, "PAR1")) {
+  if (contains(slotId.text(), "PAR1")) {
     return OldName{PAROLI_MO, *exb, ".1.1.2"};
   }
   return misfit("expect either PAR0 or PAR1 in HPCI slotID");
 }
 
-Converted convertSysBoard(std::string_view slotId, int slot, std::optional<int> boardType) {
-  if (contains(slotId, "/")) {
-    return misfit("do not expect to have / in ", slotId);
+Converted convertSysBoard(const SlotId& slotId, int slot, std::optional<int> boardType) {
+  if (slotId.hasSlash()) {
+    return misfit("do not expect to have / in ", slotId.text());
   }
   if (!boardType) {
     return misfit("expect to have numerical_FruID");
   }
-  return OldName{MoId::zphSysBoardTypeToMoid[*boardType], slotId.substr(Util::kSlotPrefixLength),
+  return OldName{MoId::zphSysBoardTypeToMoid[*boardType], slotId.expanderText(),
                  slot == 0 ? ".0" : ".1"};
 }
 
@@ -98,22 +99,22 @@ Converted convertOther(std::string_view slotId) {
   return misfit("can't get board type from slotId ", slotId);
 }
 
-Converted convert(std::string_view slotId, std::optional<int> boardType) {
+Converted convert(const SlotId& slotId, std::optional<int> boardType) {
+  const std::string_view text = slotId.text();
   if (boardType && !inRange(*boardType, MoId::zphSysBoardTypeToMoid.size())) {
     return misfit("expect to have numerical fruId");
   }
-  if (boardType == kQpciBoard.type && contains(slotId, "PAR")) {
+  if (boardType == kQpciBoard.type && contains(text, "PAR")) {
     return convertOpticalCard(slotId);
   }
   constexpr std::array kTypesWithCassettes{kPciBoard.type, kHpcixBoard.type, kQpciBoard.type};
-  if (indexOf(kTypesWithCassettes, boardType) &&
-      (contains(slotId, "C3V") || contains(slotId, "C5V"))) {
+  if (indexOf(kTypesWithCassettes, boardType) && (contains(text, "C3V") || contains(text, "C5V"))) {
     return convertCassette(slotId, *boardType);
   }
-  if (const auto slot = Util::slotNamedBy(slotId)) {
+  if (const auto slot = slotId.slot()) {
     return convertSysBoard(slotId, *slot, boardType);
   }
-  return boardType ? misfit("don't expect to have numerical_FruID") : convertOther(slotId);
+  return boardType ? misfit("don't expect to have numerical_FruID") : convertOther(text);
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ int EventUtil::newAmbraTextToOld(std::string_view newText, std::string& oldText)
     newText = Split(newText, ' ').after;
   }
   const Split blank(newText, ' ');
-  const Converted name = convert(blank.before, boardType);
+  const Converted name = convert(SlotId(blank.before), boardType);
   if (!name) {
     return INVALID_ARG_E;
   }

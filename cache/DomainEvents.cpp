@@ -11,6 +11,7 @@
 #include "components/SystemManager.h"
 #include "model/Managers.h"
 #include "model/PlatformInfo.h"
+#include "model/SlotId.h"
 
 namespace {
 
@@ -166,16 +167,16 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
   }
   const Split firstBlank(frame.text, ' ');
   const Split secondBlank(firstBlank.after, ' ');
-  const std::string_view slotId = secondBlank.before;
+  const SlotId slotId(secondBlank.before);
   const std::string_view flag = secondBlank.after;
-  const auto slot = Util::slotNamedBy(slotId);
+  const auto slot = slotId.slot();
   if (!slot) {
-    return refuse(kTiv, "-- ", slotId, " is not valid");
+    return refuse(kTiv, "-- ", slotId.text(), " is not valid");
   }
   if (flag.empty()) {
     return refuse(kTiv, "-- ", frame.text, " has no attach flag");
   }
-  const int exb = Util::toInt(slotId.substr(Util::kSlotPrefixLength));
+  const int exb = slotId.expander();
 
   Domain* domain = findDomain(Util::toInt(firstBlank.before), kTiv);
   if (domain == nullptr) {

@@ -4,6 +4,7 @@
 #include "model/Error.h"
 #include "model/Nomenid.h"
 #include "model/PlatformInfo.h"
+#include "model/SlotId.h"
 
 namespace {
 
@@ -27,35 +28,19 @@ struct NameAndRest {
 
 // ---- The slot form: PROC(SB3/P1) ----
 
-// A slot id: the board, and after the first "/" what sits on it. Its numbers stand at fixed
-// offsets, whatever letters come before them.
-class SlotId {
- public:
-  explicit SlotId(std::string_view text) : text_(text), parts_(text, '/') {}
+// The numbers of a slot id stand at fixed offsets, whatever letters come before them.
+int numberAt(std::string_view text, std::size_t offset) { return Util::toInt(text.substr(offset)); }
 
-  std::string_view text() const { return text_; }
-  std::string_view board() const { return parts_.before; }
-  std::string_view onBoard() const { return parts_.after; }
+// Whether the expander's number and the one at this offset after the "/" are there to be read.
+bool reaches(const SlotId& slotId, std::size_t offset) {
+  return slotId.hasPrefix() && slotId.onBoard().size() >= offset;
+}
 
-  int exb() const { return numberAt(board(), Util::kSlotPrefixLength); }
-  // Whether the expander's number and the one at this offset after the "/" are there to be read.
-  bool reaches(std::size_t offset) const {
-    return board().size() >= Util::kSlotPrefixLength && onBoard().size() >= offset;
-  }
-
-  static int numberAt(std::string_view text, std::size_t offset) {
-    return Util::toInt(text.substr(offset));
-  }
-
-  Parsed tooShort() const {
-    logInternal(Warning, "NomenId::makeFromNewNomenStr(): slot id (", text_, ") is too short");
-    return std::nullopt;
-  }
-
- private:
-  std::string_view text_;
-  Split parts_;
-};
+Parsed tooShort(const SlotId& slotId) {
+  logInternal(Warning, "NomenId::makeFromNewNomenStr(): slot id (", slotId.text(),
+              ") is too short");
+  return std::nullopt;
+}
 
 // Offsets in P1/B0/D2.
 constexpr std::size_t kProcOffset = 1;
@@ -65,38 +50,39 @@ constexpr std::size_t kDimmOffset = 7;
 Parsed makeSingleFromSlotId(MoId_t kind, const SlotId& slotId) {
   const std::size_t offset = MoId::slotIdPrefixStr[kind].size();
   if (slotId.text().size() < offset) {
-    return slotId.tooShort();
+    return tooShort(slotId);
   }
-  return NomenId::single(kind, SlotId::numberAt(slotId.text(), offset));
+  return NomenId::single(kind, numberAt(slotId.text(), offset));
 }
 
 Parsed makeSysBoardFromSlotId(MoId_t kind, const SlotId& slotId) {
   // The host hands back whatever we print, so both of a Qib board's prefixes parse.
-  const bool oneLetter = kind == QIB_MO && slotId.board().starts_with(MoId::slotIdPrefixStr[kind]);
-  const std::size_t offset = oneLetter ? 1 : Util::kSlotPrefixLength;
-  if (slotId.board().size() < offset) {
-    return slotId.tooShort();
+  if (kind == QIB_MO && slotId.board().starts_with(MoId::slotIdPrefixStr[kind])) {
+    return NomenId(kind, numberAt(slotId.board(), MoId::slotIdPrefixStr[kind].size()),
+                   MoId::slotOf(kind));
   }
-  return NomenId(kind, SlotId::numberAt(slotId.board(), offset), MoId::slotOf(kind));
+  if (!slotId.hasPrefix()) {
+    return tooShort(slotId);
+  }
+  return NomenId(kind, slotId.expander(), MoId::slotOf(kind));
 }
 
 Parsed makeProcFromSlotId(const SlotId& slotId) {
-  if (!slotId.reaches(kProcOffset)) {
-    return slotId.tooShort();
+  if (!reaches(slotId, kProcOffset)) {
+    return tooShort(slotId);
   }
-  const MoId_t board =
-      slotId.board().starts_with(MoId::slotIdPrefixStr[SLOT0_MO]) ? CPU_B_MO : DUALCPU_MO;
-  return NomenId::makeProc(slotId.exb(), MoId::slotOf(board), board,
-                           SlotId::numberAt(slotId.onBoard(), kProcOffset));
+  const MoId_t board = slotId.slot() == 0 ? CPU_B_MO : DUALCPU_MO;
+  return NomenId::makeProc(slotId.expander(), MoId::slotOf(board), board,
+                           numberAt(slotId.onBoard(), kProcOffset));
 }
 
 Parsed makeDimmFromSlotId(const SlotId& slotId) {
-  if (!slotId.reaches(kDimmOffset)) {
-    return slotId.tooShort();
+  if (!reaches(slotId, kDimmOffset)) {
+    return tooShort(slotId);
   }
   return makeProcFromSlotId(slotId)
-      ->child(MEMBANK_MO, SlotId::numberAt(slotId.onBoard(), kBankOffset))
-      .child(DIMM_MO, SlotId::numberAt(slotId.onBoard(), kDimmOffset));
+      ->child(MEMBANK_MO, numberAt(slotId.onBoard(), kBankOffset))
+      .child(DIMM_MO, numberAt(slotId.onBoard(), kDimmOffset));
 }
 
 std::optional<int> cardNumber(std::string_view builder, const PlatformInfo::CardSlotIds& slotIds,
@@ -109,10 +95,10 @@ std::optional<int> cardNumber(std::string_view builder, const PlatformInfo::Card
 }
 
 Parsed makePciCardFromSlotId(const SlotId& slotId) {
-  if (!slotId.reaches(0)) {
-    return slotId.tooShort();
+  if (!reaches(slotId, 0)) {
+    return tooShort(slotId);
   }
-  const int exb = slotId.exb();
+  const int exb = slotId.expander();
   if (!PlatformInfo::presence().isS1Present(exb)) {
     logInternal(Warning, "Nomenid::makePciCardFromSlotId() -- Exb ", exb, " Slot 1 is not present");
     return std::nullopt;
@@ -127,11 +113,12 @@ Parsed makePciCardFromSlotId(const SlotId& slotId) {
 }
 
 Parsed makeParoliCardFromSlotId(const SlotId& slotId) {
-  if (!slotId.reaches(0)) {
-    return slotId.tooShort();
+  if (!reaches(slotId, 0)) {
+    return tooShort(slotId);
   }
   const auto card = cardNumber("makeParoliCardFromSlotId", PlatformInfo::qpciCardSlotId, slotId);
-  return card ? Parsed(NomenId(QPCI_MO, slotId.exb(), 1).child(PAROLI_MO, *card)) : std::nullopt;
+  return card ? Parsed(NomenId(QPCI_MO, slotId.expander(), 1).child(PAROLI_MO, *card))
+              : std::nullopt;
 }
 
 // ---- The old form: PROC 3.0.1 ----

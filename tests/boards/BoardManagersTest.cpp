@@ -110,7 +110,7 @@ TEST_F(BoardManagers, OtherBoardsHaveNoStaticSubComponents) {
   EXPECT_THAT(takeLog(), IsEmpty());
 }
 
-// Such a processor could not name itself, and so would outlive its board.
+// The processors' identifiers take the board's kind from the slot table, which has none there.
 TEST_F(BoardManagers, ABoardThatIsNotInTheSlotTableGetsNoProcessors) {
   Managers::procManager.freeComps();
   SysBoardUtil::sbSetupTbl[2][1] = {};
