@@ -3,14 +3,10 @@
 #include "boards/PciCard.h"
 #include "boards/SysBoard.h"
 #include "model/Links.h"
-#include "model/Managers.h"
 
 // A system board that carries PCI cards.
 class IoBoard : public SysBoard {
  public:
-  // Takes its cards with it.
-  ~IoBoard() override { pciCards_.forEach(Managers::unplug); }
-
   virtual void setPciCard(const PciCard* card) { pciCards_.set(card->number(), card); }
   virtual void unsetPciCard(const PciCard* card) { pciCards_.set(card->number(), nullptr); }
   const auto& pciCards() const { return pciCards_; }

@@ -1,12 +1,5 @@
 #include "boards/Memory.h"
 
-#include "boards/ProcManagers.h"
-#include "model/Managers.h"
-
-MemBank::~MemBank() {
-  dimms_.forEach([](const Dimm& dimm) { Managers::dimmManager.removeLinked(dimm); });
-}
-
 void MemBank::setDimm(const Dimm* dimm) { dimms_.set(dimm->number(), dimm); }
 void MemBank::unsetDimm(const Dimm* dimm) { dimms_.set(dimm->number(), nullptr); }
 

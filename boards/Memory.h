@@ -10,8 +10,6 @@ class MemBank final : public Component {
  public:
   // The processor outlives its banks.
   MemBank(const Proc* proc, int number) : proc_(proc), number_(number) {}
-  // Takes its DIMMs with it.
-  ~MemBank() override;
 
   void getProperties(std::string& text) const override { proc_->getMemBankProp(text, number_); }
   NomenId getNomenId() const override { return NomenId::makeMemBank(proc_->getNomenId(), number_); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "boards/ProcManagers.h"
+#include "boards/Memory.h"
 #include "boards/ProcSysBoard.h"
 #include "boards/SysBoardUtil.h"
 #include "components/DomainGlob.h"
@@ -11,10 +11,6 @@
 
 Proc::Proc(int exb, int slot, int number) : exb_(exb), slot_(slot), number_(number) {
   std::fill(std::begin(port_.bankSize), std::end(port_.bankSize), UINT16_MAX);
-}
-
-Proc::~Proc() {
-  memBanks_.forEach([](const MemBank& bank) { Managers::memBankManager.removeLinked(bank); });
 }
 
 NomenId Proc::getNomenId() const { return SysBoardUtil::idAt(exb_, slot_).child(PROC_MO, number_); }

@@ -13,8 +13,6 @@ class ProcSysBoard;
 class Proc final : public Component {
  public:
   Proc(int exb, int slot, int number);
-  // Takes its memory banks with it.
-  ~Proc() override;
 
   void setInfo(const qx_prd* port) { port_ = *port; }
 

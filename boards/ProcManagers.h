@@ -24,6 +24,9 @@ class ProcManager final : public ImpCompManager {
 
  private:
   const qx_prd* usablePort(int exb, int port) const;
+  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
+    return sideBySide(parent, kind);
+  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 
@@ -40,6 +43,9 @@ class MemBankManager final : public ImpCompManager {
   static constexpr NomenId kFirstBank = NomenId::makeMemBank(ProcManager::kFirstProc, 0);
 
  private:
+  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
+    return sideBySide(parent, kind);
+  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 
@@ -52,6 +58,9 @@ class DimmManager final : public ImpCompManager {
   int addCompPrivate(const NomenId& id) override;
 
  private:
+  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
+    return sideBySide(parent, kind);
+  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 

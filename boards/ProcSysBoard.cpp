@@ -4,10 +4,6 @@
 #include "boards/SysBoardUtil.h"
 #include "model/Managers.h"
 
-ProcSysBoard::~ProcSysBoard() {
-  procs_.forEach([](const Proc& proc) { Managers::procManager.removeLinked(proc); });
-}
-
 void ProcSysBoard::setProc(const Proc* proc) {
   if (has(proc->getProcNo())) {
     procs_.set(proc->getProcNo(), proc);

@@ -11,9 +11,6 @@ class Proc;
 // with the board, so they ask it for them.
 class ProcSysBoard : public SysBoard {
  public:
-  // Takes its processors with it.
-  ~ProcSysBoard() override;
-
   // The power is as the library gave it, and -1 when it gave none. Fails for a processor that the
   // board does not have.
   virtual int getProcPower(int proc, qx_OnOff& power) const = 0;

@@ -13,7 +13,6 @@ class QpciBoard final : public IoBoard {
   static inline const ThreshCompsBoard* threshComps = nullptr;
 
   explicit QpciBoard(int exb);
-  ~QpciBoard() override { paroliCards_.forEach(Managers::unplug); }
 
   void getProperties(std::string& text) const override;
   int setState() override;

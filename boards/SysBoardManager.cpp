@@ -41,7 +41,7 @@ int SysBoardManagerBase::addCompPrivate(const NomenId& id) {
   return adopt(id, std::move(board), 0, link, "EXB ", exb);
 }
 
-// The cell is cleared last: a dying board's processors take their identifiers from it.
+// The cell is cleared once the board and all on it have gone.
 void SysBoardManagerBase::removeCompPrivate(const NomenId& id) {
   if (getComp(id) != nullptr) {
     SysBoardUtil::Cell& cell = SysBoardUtil::sbSetupTbl[indexCal(id)][slot_];

@@ -4,7 +4,6 @@
 #include "components/Exb.h"
 #include "components/Sc.h"
 #include "components/ScPer.h"
-#include "model/Managers.h"
 
 namespace {
 
@@ -24,8 +23,6 @@ void appendLinked(std::string& text, const auto&... links) {
 Cp::Cp() : half0_(kHalf0, 0), half1_(kHalf1, 1) {
   logIfFailed(setState(), "Cp::Cp() -- Error in trying to set state ");
 }
-
-Cp::~Cp() { Managers::freeAll({CSB_MO, EXB_MO, SC_MO, SCPER_MO}); }
 
 int Cp::setState() {
   clearHasPower();

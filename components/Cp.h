@@ -16,8 +16,6 @@ class Cp final : public Board {
   static inline const ThreshCompsBoard* threshComps = nullptr;
 
   Cp();
-  // Takes every board on it with it.
-  ~Cp() override;
 
   void getProperties(std::string& text) const override;
   NomenId getNomenId() const override { return NomenId::makeCp(); }

@@ -1,7 +1,6 @@
 #include "components/Exb.h"
 
 #include "boards/SysBoard.h"
-#include "model/Managers.h"
 
 namespace {
 
@@ -18,8 +17,6 @@ constexpr StateWording kState{
 Exb::Exb(int number) : CpBoard(number, kTemp, kVolt) {
   logIfFailed(setState(), "Exb::Exb() -- Error in trying to get state ");
 }
-
-Exb::~Exb() { sysBoards_.forEach(Managers::unplug); }
 
 int Exb::setState() { return readBoardState(kState, kExpanderBoard.at(number()), conditions_); }
 

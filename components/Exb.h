@@ -9,8 +9,6 @@ class SysBoard;
 class Exb final : public CpBoard<EXB_MO, TempExb, VoltExb> {
  public:
   explicit Exb(int number);
-  // Takes the boards in its slots with it.
-  ~Exb() override;
 
   void getProperties(std::string& text) const override;
   int setState() override;

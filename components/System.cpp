@@ -4,7 +4,6 @@
 #include "components/FanTray.h"
 #include "components/GroupName.h"
 #include "components/PowerSupply.h"
-#include "model/Managers.h"
 #include "platform/Queries.h"
 
 namespace {
@@ -49,8 +48,6 @@ std::string readFoState() {
 }  // namespace
 
 System::System() { setPlatformInfo(); }
-
-System::~System() { Managers::freeAll({CP_MO, FANTRAY_MO, POWERSUPPLY_MO, DOMAIN_MO}); }
 
 int System::setPlatformInfo() {
   facts_ = {};

@@ -16,8 +16,6 @@ class PowerSupply;
 class System final : public Component {
  public:
   System();
-  // Takes the centerplane, the fan trays, the power supplies and the domains with it.
-  ~System() override;
 
   void getProperties(std::string& text) const override;
   NomenId getNomenId() const override { return NomenId::makeSystem(); }

@@ -1,9 +1,9 @@
 #include "model/ImpCompManager.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "model/Managers.h"
+#include "model/PlatformInfo.h"
 
 namespace {
 
@@ -138,42 +138,47 @@ void ImpCompManager::freeComps() {
   }
 }
 
+void ImpCompManager::removeChildrenOf(const NomenId& parent, MoId_t kind) {
+  const auto [first, end] = positionsUnder(parent, kind);
+  for (int index = std::max(first, 0); index < std::min(end, getMaxNumComps()); ++index) {
+    const Held& held = comps_[index];
+    if (held.comp && held.id.setupParent() == parent) {
+      removeCompPrivate(NomenId(held.id));
+    }
+  }
+}
+
+ImpCompManager::Positions ImpCompManager::sideBySide(const NomenId& parent, MoId_t kind) const {
+  const int first = indexCal(parent.child(kind, 0));
+  for (const auto& [contained, max] : PlatformInfo::containInfoTbl[parent.getMoid()]) {
+    if (contained == kind) {
+      return {first, first + max};
+    }
+  }
+  return {};
+}
+
 void ImpCompManager::removeCompPrivate(const NomenId& id) {
   const Component* comp = getComp(id);
   if (comp == nullptr) {
     return;
   }
   const int index = indexCal(id);
-  const NomenId heldAs = comps_[index].id;
-  unlink(heldAs, *comp);
+  Managers::removeChildren(id);
+  unlink(id, *comp);
   if (plviews_[index] != nullptr) {
-    removeCompPlview(heldAs, index);
+    removeCompPlview(id, index);
   } else {
-    deleteComp(index);
+    comps_[index].comp.reset();
   }
 }
 
-void ImpCompManager::removeLinked(const Component& comp) {
-  const int index = indexCal(comp.getNomenId());
-  if (compAt(index) == &comp) {
-    removeCompPrivate(comps_[index].id);
-  }
-}
-
-// The component goes first: its children unlink their nodes from its node as they go.
+// Its children have taken their nodes from its node already.
 void ImpCompManager::removeCompPlview(const NomenId& id, int index) {
   if (compAt(index) != nullptr) {
-    deleteComp(index);
+    comps_[index].comp.reset();
     removePLView(id);
   }
-}
-
-// A dying parent removes its children, and their managers look it up again, so the position keeps
-// it until its destructor has finished. reset would clear the position first.
-void ImpCompManager::deleteComp(int index) {
-  std::unique_ptr<Component>& comp = comps_[index].comp;
-  comp.get_deleter()(comp.get());
-  std::ignore = comp.release();
 }
 
 int ImpCompManager::removePLView(const NomenId& id) {

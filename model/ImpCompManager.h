@@ -16,6 +16,7 @@ class ImpCompManager : public CompManager {
   ImpCompManager(std::string_view name, int capacity);
 
   void freeComps() override;
+  void removeChildrenOf(const NomenId& parent, MoId_t kind) override;
   Component* getComp(const NomenId& id) const override;
   PLView* getPLView(const NomenId& id) const override;
   int getMaxNumComps() const override { return static_cast<int>(comps_.size()); }
@@ -25,17 +26,27 @@ class ImpCompManager : public CompManager {
 
   // Creates the component if the platform has it. Having nothing to do is a success.
   virtual int addCompPrivate(const NomenId& id) = 0;
-  // Deletes the component with all below it, if the whole identifier is that of one held.
+  // Removes the component with all below it, if the whole identifier is that of one held. The
+  // managers of its children remove them first; then it is unlinked from its parent and freed.
   virtual void removeCompPrivate(const NomenId& id);
-  // Deletes this very component with all below it, for a parent that links to it. Finds it by the
-  // numbers in the identifier that it gives, whose kinds may not be those that it is held under.
-  void removeLinked(const Component& comp);
   // The position for an identifier, which may lie outside the manager.
   virtual int indexCal(const NomenId& id) const { return id.getPos(); }
 
  protected:
   // For addPLView: the node has no parent.
   static constexpr int kRoot = -1;
+
+  struct Positions {
+    int first = 0;
+    int end = 0;
+  };
+  // Where the children of a parent can stand: anywhere, unless a manager knows better.
+  virtual Positions positionsUnder(const NomenId& /*parent*/, MoId_t /*kind*/) const {
+    return {0, getMaxNumComps()};
+  }
+  // For a manager that gives each parent's children the positions after its first child's, as
+  // many as the parent's kind can contain.
+  Positions sideBySide(const NomenId& parent, MoId_t kind) const;
 
   // Clears the parent's link to a component that is about to go.
   virtual void unlink(const NomenId& /*id*/, const Component& /*comp*/) {}
@@ -115,8 +126,8 @@ class ImpCompManager : public CompManager {
   }
 
  private:
-  // The identifier is kept beside the component because a board is looked up during its own
-  // destruction, when it can no longer say who it is.
+  // The identifier it was added with, which is how it is found and removed. A processor's own
+  // would go by the slot table, which need not name its board.
   struct Held {
     std::unique_ptr<Component> comp;
     NomenId id;
@@ -124,7 +135,6 @@ class ImpCompManager : public CompManager {
 
   static Component* parentOf(const NomenId& id);
   void logOutOfRange(int value, int statedBound) const;
-  void deleteComp(int index);
 
   std::string_view name_;
   std::vector<Held> comps_;

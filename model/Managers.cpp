@@ -14,6 +14,7 @@
 #include "components/ChassisManagers.h"
 #include "components/DomainManager.h"
 #include "components/SystemManager.h"
+#include "model/PlatformInfo.h"
 
 SystemManager Managers::systemManager;
 DomainManager Managers::domainManager;
@@ -83,35 +84,21 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
   return registry;
 }
 
-// Being defined after the managers, this is destroyed while all of them are whole, and empties
-// them, children first. All else that a dying component uses is constant or has no destructor, so
-// the order of the other files does not matter.
-const struct Unloader {
-  ~Unloader() {
-    for (auto row = kRegistrations.rbegin(); row != kRegistrations.rend(); ++row) {
-      row->manager->freeComps();
-      Managers::compManagers[row->kind] = nullptr;
-      Managers::hpCompManagers[row->kind] = nullptr;
-    }
-  }
-} unloader;
-
 }  // namespace
 
 constinit PerKind<CompManager*> Managers::compManagers = registryOf(&Registration::manager);
 constinit PerKind<HpCompManager*> Managers::hpCompManagers = registryOf(&Registration::hotPlug);
 
-void Managers::freeAll(std::initializer_list<MoId_t> kinds) {
-  for (const MoId_t kind : kinds) {
-    if (CompManager* manager = of(kind)) {
-      manager->freeComps();
+void Managers::removeChildren(const NomenId& parent) {
+  for (const PlatformInfo::Containment& contained :
+       PlatformInfo::containInfoTbl[parent.getMoid()]) {
+    if (contained.type == NO_MO) {
+      continue;
     }
-  }
-}
-
-void Managers::unplug(const Component& child) {
-  const NomenId id = child.getNomenId();
-  if (HpCompManager* manager = hotPlugOf(id.getMoid())) {
-    manager->removeComp(id);
+    for (const Registration& row : kRegistrations) {
+      if (row.kind == contained.type || MoId::isMoidSynonym(contained.type, row.kind)) {
+        row.manager->removeChildrenOf(parent, row.kind);
+      }
+    }
   }
 }

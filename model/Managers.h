@@ -53,7 +53,7 @@ class Managers {
   static PowerSupplyManager psManager;
   static UnknownCompManager unknownCompManager;
 
-  // Null for a kind without such a manager, and for all once the module has been unloaded.
+  // Null for a kind without such a manager.
   static PerKind<CompManager*> compManagers;
   static PerKind<HpCompManager*> hpCompManagers;
 
@@ -77,8 +77,8 @@ class Managers {
     return manager != nullptr ? manager->getPLView(id) : nullptr;
   }
 
-  // For a dying parent: frees all components of these kinds, in this order.
-  static void freeAll(std::initializer_list<MoId_t> kinds);
-  // For a dying parent: removes one of its hot-plug children.
-  static void unplug(const Component& child);
+  // Has the managers of the kinds that a component of the parent's kind contains remove its
+  // children, kind by kind in the order of the tree. A slot stands for the kinds of system board
+  // that sit in it. A placeholder for a board of unrecognised type is no expander's child.
+  static void removeChildren(const NomenId& parent);
 };
