@@ -10,8 +10,6 @@
 // A reader that failed stays, and prints "n/a".
 class CpciBoard : public SysBoard, public CurrentBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   void getProperties(std::string& text) const override;
   int setTemp() override { return keepErr(temp_.refresh()); }
   int setVolt() override { return SUCCESS; }

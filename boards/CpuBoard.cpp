@@ -1,7 +1,5 @@
 #include "boards/CpuBoard.h"
 
-#include "sensors/ThreshCompsBoard.h"
-
 namespace {
 
 constexpr ReaderWording kTemp{"CpuBoard::CpuBoard() -- Error in trying to get temperature ",
@@ -34,8 +32,4 @@ int CpuBoard::getProcPower(int proc, qx_OnOff& power) const {
   }
   power = pairPower_[proc / 2];
   return SUCCESS;
-}
-
-ThreshGlob::Verdict CpuBoard::getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const {
-  return threshComps->threshLevel(comp, value);
 }

@@ -7,8 +7,6 @@
 // Four processors, powered in pairs, and their memory.
 class CpuBoard final : public ProcSysBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit CpuBoard(int exb);
 
   void getProperties(std::string& text) const override;
@@ -17,7 +15,6 @@ class CpuBoard final : public ProcSysBoard {
   int setVolt() override { return keepErr(volt_.refresh()); }
 
   int getProcPower(int proc, qx_OnOff& power) const override;
-  ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const override;
 
  private:
   const ProcBoardTemps& temperatures() const override { return temp_; }

@@ -1,7 +1,5 @@
 #include "boards/DualCpuBoard.h"
 
-#include "sensors/ThreshCompsBoard.h"
-
 namespace {
 
 constexpr ReaderWording kTemp{"DualCpuBoard::DualCpuBoard() -- Error in trying to get temperature ",
@@ -46,9 +44,4 @@ int DualCpuBoard::getProcPower(int proc, qx_OnOff& power) const {
   }
   power = procPower_.of[proc];
   return SUCCESS;
-}
-
-ThreshGlob::Verdict DualCpuBoard::getThreshLevel(ThreshGlob::ThreshComp_t comp,
-                                                 double value) const {
-  return threshComps->threshLevel(comp, value);
 }

@@ -9,8 +9,6 @@
 // Two processors without memory, in an I/O slot.
 class DualCpuBoard final : public ProcSysBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit DualCpuBoard(int exb);
 
   void getProperties(std::string& text) const override;
@@ -19,7 +17,6 @@ class DualCpuBoard final : public ProcSysBoard {
   int setVolt() override { return keepErr(volt_.refresh()); }
 
   int getProcPower(int proc, qx_OnOff& power) const override;
-  ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const override;
 
  private:
   // The library reports the two together, or each by itself in another coding.

@@ -9,8 +9,6 @@
 // The hot-plug PCI-X board, with four cassettes.
 class HpcixBoard final : public IoBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit HpcixBoard(int exb);
 
   void getProperties(std::string& text) const override;

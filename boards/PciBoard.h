@@ -9,8 +9,6 @@
 // The hot-plug PCI board, with four cassettes.
 class PciBoard final : public IoBoard, public CurrentBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit PciBoard(int exb);
 
   void getProperties(std::string& text) const override;

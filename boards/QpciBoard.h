@@ -10,8 +10,6 @@
 // An I/O board with optical cards in positions 0 and 2, and PCI cards in 1 and 3.
 class QpciBoard final : public IoBoard {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit QpciBoard(int exb);
   ~QpciBoard() override { paroliCards_.forEach(Managers::unplug); }
 
