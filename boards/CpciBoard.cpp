@@ -8,16 +8,4 @@ constexpr ReaderWording kVolt{"CpciBoard::CpciBoard()() -- Error in trying to ge
 
 }  // namespace
 
-CpciBoard::CpciBoard(int exb)
-    : SysBoard(CPCI3U_MO, exb),
-      CurrentBoard(CPCI3U_MO, exb),
-      temp_(kTemp, exb, slot()),
-      volt_(kVolt, exb, slot()) {
-  keepErr(volt_.getErr());
-}
-
-void CpciBoard::getProperties(std::string& text) const {
-  getSysBoardProps(text);
-  append(text, ' ', temp_, ' ', volt_, ' ');
-  current().getCurrentStr(text);
-}
+CpciBoard::CpciBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) { keepErr(volt().getErr()); }

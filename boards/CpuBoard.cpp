@@ -1,7 +1,5 @@
 #include "boards/CpuBoard.h"
 
-#include "sensors/ThreshCompsBoard.h"
-
 namespace {
 
 constexpr ReaderWording kTemp{"CpuBoard::CpuBoard() -- Error in trying to get temperature ",
@@ -16,17 +14,11 @@ constexpr StateWording kState{
 
 }  // namespace
 
-CpuBoard::CpuBoard(int exb)
-    : ProcSysBoard(CPU_B_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+CpuBoard::CpuBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "CpuBoard::CpuBoard() -- Error in trying to get state ");
 }
 
 int CpuBoard::setState() { return readBoardState(kState, kCpuBoard.at(expander()), pairPower_); }
-
-void CpuBoard::getProperties(std::string& text) const {
-  getSysBoardProps(text);
-  append(text, ' ', temp_, ' ', volt_);
-}
 
 int CpuBoard::getProcPower(int proc, qx_OnOff& power) const {
   if (!checkProc(proc, "CpuBoard")) {
@@ -34,8 +26,4 @@ int CpuBoard::getProcPower(int proc, qx_OnOff& power) const {
   }
   power = pairPower_[proc / 2];
   return SUCCESS;
-}
-
-ThreshGlob::Verdict CpuBoard::getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const {
-  return threshComps->threshLevel(comp, value);
 }

@@ -1,29 +1,21 @@
 #pragma once
 
 #include "boards/ProcSysBoard.h"
+#include "boards/SysBoardOf.h"
 #include "model/StateWords.h"
-#include "sensors/BoardReader.h"
 
 // Four processors, powered in pairs, and their memory.
-class CpuBoard final : public ProcSysBoard {
+class CpuBoard final : public SysBoardOf<CPU_B_MO, ProcSysBoard, TempCpu, VoltCpu> {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit CpuBoard(int exb);
 
-  void getProperties(std::string& text) const override;
   int setState() override;
-  int setTemp() override { return keepErr(temp_.refresh()); }
-  int setVolt() override { return keepErr(volt_.refresh()); }
 
   int getProcPower(int proc, qx_OnOff& power) const override;
-  ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const override;
 
  private:
-  const ProcBoardTemps& temperatures() const override { return temp_; }
-  const ProcBoardVolts& voltages() const override { return volt_; }
+  const ProcBoardTemps& temperatures() const override { return temp(); }
+  const ProcBoardVolts& voltages() const override { return volt(); }
 
-  BoardReader<TempCpu> temp_;
-  BoardReader<VoltCpu> volt_;
   StateWords<0, 1> pairPower_;
 };

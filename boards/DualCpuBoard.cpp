@@ -1,7 +1,5 @@
 #include "boards/DualCpuBoard.h"
 
-#include "sensors/ThreshCompsBoard.h"
-
 namespace {
 
 constexpr ReaderWording kTemp{"DualCpuBoard::DualCpuBoard() -- Error in trying to get temperature ",
@@ -16,8 +14,7 @@ constexpr std::array kEachProcState{8, 9};
 
 }  // namespace
 
-DualCpuBoard::DualCpuBoard(int exb)
-    : ProcSysBoard(DUALCPU_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+DualCpuBoard::DualCpuBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "DualCpuBoard::DualCpuBoard() -- Error in trying to get state ");
 }
 
@@ -37,7 +34,7 @@ void DualCpuBoard::getProperties(std::string& text) const {
   getSysBoardProps(text);
   text += ' ';
   conditions_.appendTo(text, ZphUtil::PassFailDisplayStr);
-  append(text, temp_, ' ', volt_);
+  appendReadings(text);
 }
 
 int DualCpuBoard::getProcPower(int proc, qx_OnOff& power) const {
@@ -46,9 +43,4 @@ int DualCpuBoard::getProcPower(int proc, qx_OnOff& power) const {
   }
   power = procPower_.of[proc];
   return SUCCESS;
-}
-
-ThreshGlob::Verdict DualCpuBoard::getThreshLevel(ThreshGlob::ThreshComp_t comp,
-                                                 double value) const {
-  return threshComps->threshLevel(comp, value);
 }

@@ -3,23 +3,18 @@
 #include <array>
 
 #include "boards/ProcSysBoard.h"
+#include "boards/SysBoardOf.h"
 #include "model/StateWords.h"
-#include "sensors/BoardReader.h"
 
 // Two processors without memory, in an I/O slot.
-class DualCpuBoard final : public ProcSysBoard {
+class DualCpuBoard final : public SysBoardOf<DUALCPU_MO, ProcSysBoard, TempDualCpu, VoltDualCpu> {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit DualCpuBoard(int exb);
 
   void getProperties(std::string& text) const override;
   int setState() override;
-  int setTemp() override { return keepErr(temp_.refresh()); }
-  int setVolt() override { return keepErr(volt_.refresh()); }
 
   int getProcPower(int proc, qx_OnOff& power) const override;
-  ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const override;
 
  private:
   // The library reports the two together, or each by itself in another coding.
@@ -30,11 +25,9 @@ class DualCpuBoard final : public ProcSysBoard {
     std::array<qx_OnOff, 2> of{};
   };
 
-  const ProcBoardTemps& temperatures() const override { return temp_; }
-  const ProcBoardVolts& voltages() const override { return volt_; }
+  const ProcBoardTemps& temperatures() const override { return temp(); }
+  const ProcBoardVolts& voltages() const override { return volt(); }
 
-  BoardReader<TempDualCpu> temp_;
-  BoardReader<VoltDualCpu> volt_;
   ProcPower procPower_;
   StateWords<2, 3, 4, 5, 6, 7, 24, 25, 22, 23> conditions_;
 };

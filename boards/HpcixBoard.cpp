@@ -12,8 +12,7 @@ constexpr StateWording kState{
 
 }  // namespace
 
-HpcixBoard::HpcixBoard(int exb)
-    : IoBoard(HPCIX_B_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+HpcixBoard::HpcixBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "HpcixBoard::HpcixBoard() -- Error in trying to get state ");
 }
 
@@ -23,6 +22,8 @@ int HpcixBoard::setState() {
 
 void HpcixBoard::getProperties(std::string& text) const {
   getSysBoardProps(text);
-  append(text, ' ', temp_, ' ', volt_, ' ');
+  text += ' ';
+  appendReadings(text);
+  text += ' ';
   subCompStates_.appendTo(text, ZphUtil::PassFailDisplayStr);
 }

@@ -1,22 +1,18 @@
 #pragma once
 
 #include "boards/IoBoard.h"
+#include "boards/SysBoardOf.h"
 #include "model/StateWords.h"
-#include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
 #include "sensors/Voltages.h"
 
 // The hot-plug PCI-X board, with four cassettes.
-class HpcixBoard final : public IoBoard {
+class HpcixBoard final : public SysBoardOf<HPCIX_B_MO, IoBoard, TempHpcix, VoltHpcix> {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit HpcixBoard(int exb);
 
   void getProperties(std::string& text) const override;
   int setState() override;
-  int setTemp() override { return keepErr(temp_.refresh()); }
-  int setVolt() override { return keepErr(volt_.refresh()); }
 
  private:
   // This board says that a part has failed with any value but 0.
@@ -27,7 +23,5 @@ class HpcixBoard final : public IoBoard {
     }
   };
 
-  BoardReader<TempHpcix> temp_;
-  BoardReader<VoltHpcix> volt_;
   SubCompStates subCompStates_;
 };

@@ -6,15 +6,12 @@ constexpr ReaderWording kTemp{"PciBoard::PciBoard() -- Error in trying to get te
                               "PciBoard::setTemp() -- Error in trying to set temperature "};
 constexpr ReaderWording kVolt{"PciBoard::PciBoard() -- Error in trying to get voltage ",
                               "PciBoard::setVolt() -- Error in trying to set voltage "};
+constexpr std::string_view kCurrent = "PciBoard::PciBoard() -- Error in trying to get current ";
 constexpr StateWording kState{.prefix = "PciBoard::setState() -- "};
 
 }  // namespace
 
-PciBoard::PciBoard(int exb)
-    : IoBoard(PCI_MO, exb),
-      CurrentBoard(PCI_MO, exb, "PciBoard::PciBoard() -- Error in trying to get current "),
-      temp_(kTemp, exb, slot()),
-      volt_(kVolt, exb, slot()) {
+PciBoard::PciBoard(int exb) : SysBoardOf(exb, kTemp, kVolt, kCurrent) {
   logIfFailed(setState(), "PciBoard::PciBoard() -- Error in trying to get state ");
 }
 
@@ -22,10 +19,4 @@ PciBoard::PciBoard(int exb)
 int PciBoard::setState() {
   setPowerState(PowerUnknown);
   return readBoardState(kState, kPciBoard.at(expander()));
-}
-
-void PciBoard::getProperties(std::string& text) const {
-  getSysBoardProps(text);
-  append(text, ' ', temp_, ' ', volt_, ' ');
-  current().getCurrentStr(text);
 }

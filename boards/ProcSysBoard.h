@@ -3,6 +3,7 @@
 #include "boards/SysBoard.h"
 #include "model/Links.h"
 #include "sensors/Temperatures.h"
+#include "sensors/ThreshCompsBoard.h"
 #include "sensors/Voltages.h"
 
 class Proc;
@@ -22,7 +23,10 @@ class ProcSysBoard : public SysBoard {
   ThreshGlob::Verdict procVoltThresh(int proc, double value) const {
     return voltages().procThresh(proc, value);
   }
-  virtual ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const = 0;
+  // Judges by the limits of the board's kind, which the fill has read.
+  ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const {
+    return ThreshGlob::threshCompsBoard.of(kind())->threshLevel(comp, value);
+  }
 
   void setProc(const Proc* proc);
   void unsetProc(const Proc* proc);

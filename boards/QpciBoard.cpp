@@ -23,8 +23,7 @@ bool fits(const auto& card, std::string_view operation) {
 
 }  // namespace
 
-QpciBoard::QpciBoard(int exb)
-    : IoBoard(QPCI_MO, exb), temp_(kTemp, exb, slot()), volt_(kVolt, exb, slot()) {
+QpciBoard::QpciBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "QpciBoard::QpciBoard() -- Error in trying to get state ");
 }
 
@@ -36,7 +35,7 @@ void QpciBoard::getProperties(std::string& text) const {
   getSysBoardProps(text);
   text += ' ';
   subCompStates_.appendTo(text, ZphUtil::PassFailDisplayStr);
-  append(text, temp_, ' ', volt_);
+  appendReadings(text);
 }
 
 void QpciBoard::setPciCard(const PciCard* card) {
@@ -66,10 +65,10 @@ void QpciBoard::unsetParoliCard(const ParoliCard* card) {
 void QpciBoard::getParoliVoltages(std::string& text, int card) const {
   switch (NomenId::opticalIndexOf(card)) {
     case 0:
-      volt_.getParoli0AmbraObjStr(text);
+      volt().getParoli0AmbraObjStr(text);
       break;
     case 1:
-      volt_.getParoli1AmbraObjStr(text);
+      volt().getParoli1AmbraObjStr(text);
       break;
     default:
       append(text, kNoValue, ' ', kNoValue);

@@ -2,22 +2,18 @@
 
 #include "boards/IoBoard.h"
 #include "boards/ParoliCard.h"
+#include "boards/SysBoardOf.h"
 #include "model/StateWords.h"
-#include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
 #include "sensors/Voltages.h"
 
 // An I/O board with optical cards in positions 0 and 2, and PCI cards in 1 and 3.
-class QpciBoard final : public IoBoard {
+class QpciBoard final : public SysBoardOf<QPCI_MO, IoBoard, TempQpci, VoltQpci> {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
-
   explicit QpciBoard(int exb);
 
   void getProperties(std::string& text) const override;
   int setState() override;
-  int setTemp() override { return keepErr(temp_.refresh()); }
-  int setVolt() override { return keepErr(volt_.refresh()); }
 
   // Each of these logs a card number that is not for its kind of card.
   void setPciCard(const PciCard* card) override;
@@ -30,8 +26,6 @@ class QpciBoard final : public IoBoard {
   const auto& paroliCards() const { return paroliCards_; }
 
  private:
-  BoardReader<TempQpci> temp_;
-  BoardReader<VoltQpci> volt_;
   StateWords<34, 35, 32, 33, 40, 41, 38, 39, 47, 48, 49, 44, 45, 46, 56, 57, 54, 55> subCompStates_;
   Links<ParoliCard, kCardsPerBoard> paroliCards_;
 };

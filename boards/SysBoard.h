@@ -8,6 +8,7 @@
 // A board in one of an expander's two slots, with its standing in the platform's configuration.
 class SysBoard : public Board {
  public:
+  MoId_t kind() const { return kind_; }
   int expander() const { return exb_; }
   int slot() const { return MoId::slotOf(kind_); }
   NomenId getNomenId() const override { return NomenId::makeSysBoard(exb_, slot(), kind_); }

@@ -45,7 +45,7 @@ int judgeProcTemperature(const NomenId& id, double reading, Verdict& verdict) {
 int judgeByBoardType(std::string_view boardType, ThreshGlob::ThreshComp_t comp, double reading,
                      Verdict& verdict) {
   const MoId_t kind = MoId::named(boardType);
-  const ThreshCompsBoard* limits = entryOr(ThreshGlob::threshCompsBoard, kind, nullptr);
+  const ThreshCompsBoard* limits = ThreshGlob::threshCompsBoard.of(kind);
   if (limits == nullptr) {
     return refuse(kPrefix, "modBoardType ", boardType,
                   kind == NO_MO ? " is not valid" : " is not a board ");

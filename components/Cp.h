@@ -4,6 +4,7 @@
 #include "model/Links.h"
 #include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
+#include "sensors/ThreshCompsBoard.h"
 
 class Csb;
 class Exb;
@@ -13,7 +14,8 @@ class ScPer;
 // The centerplane, into which all other boards plug. It has no power state and no voltages.
 class Cp final : public Board {
  public:
-  static inline const ThreshCompsBoard* threshComps = nullptr;
+  // The centerplane's limits: null before the first fill.
+  static const ThreshCompsBoard* threshComps() { return ThreshGlob::threshCompsBoard.of(CP_MO); }
 
   Cp();
 

@@ -4,6 +4,7 @@
 #include "model/StateWords.h"
 #include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
+#include "sensors/ThreshCompsBoard.h"
 #include "sensors/Voltages.h"
 
 // The two conditions that support boards and expanders report.
@@ -13,8 +14,8 @@ using Conditions = StateWords<20, 21>;
 template <MoId_t Kind, class Temp, class Volt>
 class CpBoard : public Board {
  public:
-  // One for each class of board.
-  static inline const ThreshCompsBoard* threshComps = nullptr;
+  // The limits of the kind: null before the first fill.
+  static const ThreshCompsBoard* threshComps() { return ThreshGlob::threshCompsBoard.of(Kind); }
 
   int number() const { return number_; }
   NomenId getNomenId() const override { return NomenId::single(Kind, number_); }

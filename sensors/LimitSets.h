@@ -229,3 +229,23 @@ struct ThreshCompsHpcix : ThreshCompsBoard {
           },
   };
 };
+
+// Every kind that has limits, in the order in which the library is asked for them.
+struct KindLimits {
+  MoId_t kind;
+  const LimitSet& set;
+};
+
+inline constexpr std::array<KindLimits, 11> kLimitSetsByKind{{
+    {CP_MO, ThreshCompsCp::kLimits},
+    {CSB_MO, ThreshCompsCsb::kLimits},
+    {SC_MO, ThreshCompsSc::kLimits},
+    {SCPER_MO, ThreshCompsScPer::kLimits},
+    {CPU_B_MO, ThreshCompsCpu::kLimits},
+    {EXB_MO, ThreshCompsExb::kLimits},
+    {DUALCPU_MO, ThreshCompsDcpu::kLimits},
+    {CPCI3U_MO, ThreshCompsCpci::kLimits},
+    {PCI_MO, ThreshCompsPci::kLimits},
+    {QPCI_MO, ThreshCompsQpci::kLimits},
+    {HPCIX_B_MO, ThreshCompsHpcix::kLimits},
+}};

@@ -10,7 +10,7 @@ inline constexpr double kNoReading = -1.0;
 // A limit that is not set, or the open side of a level.
 inline constexpr double kNoLimit = -99999.99;
 
-class ThreshCompsBoard;
+class LimitRegistry;
 
 class ThreshGlob {
  public:
@@ -64,16 +64,12 @@ class ThreshGlob {
       "EXHAUST",    "PROC_CORE", "P_1D2P5V", "P_1P5V",    "P_1P5V_PAR",  "P_2P5V",      "P_3P3V",
       "P_3P3V_PAR", "P_3P3HK",   "P_5P0V",   "P_12V",     "N_12V",       "BAD_GLOBCOMP"};
 
-  // Null before the first fill, and for a kind that has no limits.
-  static inline PerKind<const ThreshCompsBoard*> threshCompsBoard{};
+  // Every board kind's limits. Only initThreshComps writes them.
+  static LimitRegistry threshCompsBoard;
 
-  // Reads every board type's limits, the first time only: what the library could not give then
-  // stays built-in for the module's life.
+  // Fills threshCompsBoard. Each fill calls it first; only the first call reads the library.
   static void initThreshComps();
 
   // Judges a processor's core voltage. The tolerance is a fraction of the nominal voltage.
   static Verdict CompProcVoltLevel(double value, double nominal, double tolerance);
-
- private:
-  static inline bool isThreshCompsSet = false;
 };

@@ -1,7 +1,7 @@
 // The operations on thresholds that no command uses.
 #include "sensors/LimitSets.h"
 #include "sensors/Threshold.h"
-#include "tests/support/Fixture.h"
+#include "tests/sensors/SensorFixture.h"
 
 namespace {
 
@@ -111,6 +111,31 @@ TEST(Thresholds, DoNotExistForANumberThatIsNoComponent) {
   for (const int comp : {-1, 8, 19, 20}) {
     EXPECT_EQ(set.threshLevel(static_cast<ThreshGlob::ThreshComp_t>(comp), 20).level, 8) << comp;
   }
+}
+
+using LimitRegistryTest = SensorFixture;
+
+TEST_F(LimitRegistryTest, AsksTheLibraryOnceUntilItIsEmptied) {
+  const auto asked = [this] { return eval("llength [sim calls *Range]"); };
+  LimitRegistry registry;
+  EXPECT_EQ(registry.of(CPU_B_MO), nullptr);
+
+  registry.fill();
+  const ThreshCompsBoard* cpu = registry.of(CPU_B_MO);
+  ASSERT_NE(cpu, nullptr);
+  EXPECT_EQ(cpu->threshLevel(ThreshGlob::ASIC, 90).level, HIGH_WARNING);
+  for (const MoId_t kind : {SYSTEM_MO, QIB_MO, NO_MO}) {
+    EXPECT_EQ(registry.of(kind), nullptr) << kind;
+  }
+  EXPECT_EQ(asked(), "21");
+  registry.fill();
+  EXPECT_EQ(registry.of(CPU_B_MO), cpu);
+  EXPECT_EQ(asked(), "0");
+
+  registry = {};
+  EXPECT_EQ(registry.of(CPU_B_MO), nullptr);
+  registry.fill();
+  EXPECT_EQ(asked(), "21");
 }
 
 }  // namespace
