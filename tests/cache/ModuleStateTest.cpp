@@ -1,5 +1,4 @@
 #include "cache/ModuleState.h"
-
 #include "model/Managers.h"
 #include "model/PlatformInfo.h"
 #include "tests/support/Fixture.h"
