@@ -5,8 +5,6 @@
 #include "components/DomainGlob.h"
 #include "model/Managers.h"
 
-constinit decltype(SysBoardUtil::sbSetupTbl) SysBoardUtil::sbSetupTbl{};
-
 SysBoard* SysBoardUtil::boardAt(int exb, int slot) {
   return Managers::find<SysBoard>(idAt(exb, slot));
 }

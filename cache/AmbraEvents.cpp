@@ -2,6 +2,7 @@
 #include "boards/SysBoardUtil.h"
 #include "cache/CacheInterface.h"
 #include "cache/EventUtil.h"
+#include "cache/QuerySteps.h"
 #include "model/Managers.h"
 #include "model/PlatformInfo.h"
 #include "model/TreeUtil.h"
@@ -30,11 +31,7 @@ std::optional<NomenId> componentNamedIn(std::string_view eventText) {
 // Logs when the event's subject is not held, or is not of the class that the event needs.
 template <class Comp>
 Comp* findSubject(const NomenId& id, std::string_view event, std::string_view needed) {
-  auto* comp = Managers::find<Comp>(id);
-  if (comp == nullptr) {
-    logInternal(Warning, kPrefix, "-- ", event, ' ', id, "is not a ", needed, ' ');
-  }
-  return comp;
+  return findOrWarn<Comp>(id, needed, kPrefix, "-- ", event, ' ');
 }
 
 int switchPower(const NomenId& id, std::string_view event, Board::PowerState_t power) {

@@ -32,8 +32,9 @@ class CacheInterface {
     std::string callback;
   };
 
-  static inline std::list<QueuedEvent> eventList;
-  static inline std::deque<EventForward_t> eventForwardQ;
+  // The queue, and the forwarders that the host has registered. Only EventQueue.cpp writes them.
+  static std::list<QueuedEvent> eventList;
+  static std::deque<EventForward_t> eventForwardQ;
 
   static int qEvent(std::string_view source, std::string_view code, std::string_view priority,
                     std::string_view text, std::string_view time);

@@ -131,18 +131,16 @@ int run(const Command& command, CommandCall& call) {
 }
 
 int serve(const Command& command, Tcl_Interp* interp, std::span<const char* const> words) {
-  // Each answer is written in the room of the last. Growing a long list anew for every query, and
-  // giving its pages back, would cost more than writing it.
-  static std::string room;
-
+  // Growing a long list anew for every query, and giving its pages back, would cost more than
+  // writing it.
   CommandCall call(interp, words);
-  call.answer = std::move(room);
+  call.answer = std::move(PkgTesselCorvane::answerRoom);
   call.answer.clear();
   const int status = run(command, call);
   if (!call.answer.empty()) {
     Tcl_AppendResult(interp, call.answer.c_str(), nullptr);
   }
-  room = std::move(call.answer);
+  PkgTesselCorvane::answerRoom = std::move(call.answer);
   return status;
 }
 

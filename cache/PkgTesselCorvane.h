@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "cache/CommandCall.h"
 
 // The one function that the host calls by name. It provides the package and creates the commands;
@@ -13,8 +15,11 @@ class PkgTesselCorvane {
   static constexpr const char* name = "PkgTesselCorvane";
   static constexpr const char* version = "1.0";
 
-  // Whether a fill has been tried, however it went.
-  static inline bool firstCachePopulate = false;
+  // Whether a fill has been tried, however it went. Only fillCacheCmd sets it.
+  static bool firstCachePopulate;
+  // The room in which each answer is written, kept from the last so that it need not grow again.
+  // Only the commands' dispatch uses it.
+  static std::string answerRoom;
 
   // Any result but SUCCESS is a Tcl error.
   using Handler = int(CommandCall& call);

@@ -13,14 +13,20 @@ int withId(std::string_view text, const auto& query) {
   return id ? query(*id) : INVALID_ARG_E;
 }
 
-// Logs when there is no such component of that class.
+// Logs, after the prefix, when there is no such component of that class.
 template <class Comp>
-const Comp* findAs(const NomenId& id, std::string_view operation, std::string_view className) {
-  const Comp* comp = Managers::find<Comp>(id);
+Comp* findOrWarn(const NomenId& id, std::string_view className, const auto&... prefix) {
+  auto* comp = Managers::find<Comp>(id);
   if (comp == nullptr) {
-    logInternal(Warning, "CacheInterface::", operation, "() -- ", id, "is not a ", className, ' ');
+    logInternal(Warning, prefix..., id, "is not a ", className, ' ');
   }
   return comp;
+}
+
+// The same, in a query's name.
+template <class Comp>
+const Comp* findAs(const NomenId& id, std::string_view operation, std::string_view className) {
+  return findOrWarn<Comp>(id, className, "CacheInterface::", operation, "() -- ");
 }
 
 // Looks the component up, and passes on the result of its getter.

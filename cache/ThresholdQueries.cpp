@@ -12,34 +12,33 @@ using Verdict = ThreshGlob::Verdict;
 constexpr std::string_view kPrefix = "CacheInterface::boardThreshLevel() -- ";
 constexpr std::string_view kProcPrefix = "CacheInterface::boardThreshLevel -- ";
 
-// The parser puts every processor on a board that can carry one.
-const ProcSysBoard* boardOf(const NomenId& proc) {
-  return Managers::find<ProcSysBoard>(NomenId::makeProcBoard(proc));
+// Hands the processor's board to the judgement, or refuses in the judgement's own words. The parser
+// puts every processor on a board that can carry one.
+int judgeOnBoard(const NomenId& id, std::string_view notProc, std::string_view noBoard,
+                 const auto& judgement) {
+  if (id.getMoid() != PROC_MO) {
+    return refuse(kProcPrefix, notProc);
+  }
+  const auto* board = Managers::find<ProcSysBoard>(NomenId::makeProcBoard(id));
+  if (board == nullptr) {
+    return refuse(kProcPrefix, noBoard);
+  }
+  judgement(*board);
+  return SUCCESS;
 }
 
 int judgeCoreVoltage(const NomenId& id, double reading, Verdict& verdict) {
-  if (id.getMoid() != PROC_MO) {
-    return refuse(kProcPrefix, "don;t have proc number for PROC_CORE");
-  }
-  const ProcSysBoard* board = boardOf(id);
-  if (board == nullptr) {
-    return refuse(kProcPrefix, "can't get containing systemBoard");
-  }
-  verdict = board->procVoltThresh(id.getPos(), reading);
-  return SUCCESS;
+  return judgeOnBoard(
+      id, "don;t have proc number for PROC_CORE", "can't get containing systemBoard",
+      [&](const ProcSysBoard& board) { verdict = board.procVoltThresh(id.getPos(), reading); });
 }
 
 int judgeProcTemperature(const NomenId& id, double reading, Verdict& verdict) {
-  if (id.getMoid() != PROC_MO) {
-    return refuse(kProcPrefix, "not a proc board for PROC");
-  }
-  const ProcSysBoard* board = boardOf(id);
-  if (board == nullptr) {
-    return refuse(kProcPrefix, "can't get containing system board");
-  }
-  verdict =
-      board->getThreshLevel(board->isTarvoPP() ? ThreshGlob::PROC_PLUS : ThreshGlob::PROC, reading);
-  return SUCCESS;
+  return judgeOnBoard(id, "not a proc board for PROC", "can't get containing system board",
+                      [&](const ProcSysBoard& board) {
+                        verdict = board.getThreshLevel(
+                            board.isTarvoPP() ? ThreshGlob::PROC_PLUS : ThreshGlob::PROC, reading);
+                      });
 }
 
 int judgeByBoardType(std::string_view boardType, ThreshGlob::ThreshComp_t comp, double reading,

@@ -21,8 +21,6 @@ int getNumber(std::string name, auto& value) {
 
 }  // namespace
 
-int VigilTest::result = 0;
-
 // NOLINTNEXTLINE(performance-unnecessary-value-param): hosts link against this signature
 int VigilTest::readFile(std::string name, std::ostringstream& out) {
   std::ifstream in(name);

@@ -24,8 +24,9 @@ class DomainGlob {
 
   // How many stop events each domain has had since the module was loaded or the count was reset.
   using StopCounts = std::array<std::int64_t, kNumDomains>;
-  static inline StopCounts domainStop{};
-  static inline StopCounts recordStop{};
+  // Only the domains' stop events and resetStopCountCC write them.
+  static StopCounts domainStop;
+  static StopCounts recordStop;
 
   static void setDomainStop(qx_DomainID domain) { ++domainStop[domain]; }
   static void setRecordStop(qx_DomainID domain) { ++recordStop[domain]; }

@@ -89,6 +89,12 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
 constinit PerKind<CompManager*> Managers::compManagers = registryOf(&Registration::manager);
 constinit PerKind<HpCompManager*> Managers::hpCompManagers = registryOf(&Registration::hotPlug);
 
+void Managers::freeAll() {
+  for (const Registration& row : kRegistrations) {
+    row.manager->freeComps();
+  }
+}
+
 void Managers::removeChildren(const NomenId& parent) {
   for (const PlatformInfo::Containment& contained :
        PlatformInfo::containInfoTbl[parent.getMoid()]) {

@@ -77,6 +77,8 @@ class Managers {
     return manager != nullptr ? manager->getPLView(id) : nullptr;
   }
 
+  // Removes every component, parents first, each with all below it.
+  static void freeAll();
   // Has the managers of the kinds that a component of the parent's kind contains remove its
   // children, kind by kind in the order of the tree. A slot stands for the kinds of system board
   // that sit in it. A placeholder for a board of unrecognised type is no expander's child.

@@ -1,9 +1,5 @@
 #include "model/PlatformInfo.h"
 
-constinit std::optional<DevPres> PlatformInfo::devPres;
-std::string PlatformInfo::mainSCHostName;
-std::string PlatformInfo::spareSCHostName;
-
 constinit const PerKind<PlatformInfo::ContainmentRow> PlatformInfo::containInfoTbl =
     perKind<ContainmentRow>(
         {}, {

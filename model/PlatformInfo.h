@@ -44,11 +44,12 @@ class PlatformInfo {
   // Null for a kind of board that carries no cards.
   static const CardSlotIds* cardSlotIds(MoId_t board);
 
-  // Empty until the first fill; every fill replaces it.
+  // Empty until the first fill; every fill replaces it, and the hardware events change it.
   static std::optional<DevPres> devPres;
   // The presence table, or before the first fill one in which everything is absent.
   static const DevPres& presence();
 
+  // As setScHostNamesCC gave them last, which alone writes them.
   static std::string mainSCHostName;
   static std::string spareSCHostName;
 };

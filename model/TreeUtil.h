@@ -47,5 +47,6 @@ class TreeUtil {
   // Whether the draft took the file's place. A failure is logged unless quiet.
   static bool commit(Draft& draft, bool quiet);
 
-  static inline Batch* openBatch = nullptr;
+  // Set only while a Batch lives, so null between commands.
+  static Batch* openBatch;
 };

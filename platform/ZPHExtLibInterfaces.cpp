@@ -102,6 +102,11 @@ void ZPHExtLibInterfaces::initFunctionPointers() {
   }
 }
 
+void ZPHExtLibInterfaces::forgetLibrary() {
+  initFunctionPointers();
+  isZPHExtLibInterfacesSet = false;
+}
+
 bool ZPHExtLibInterfaces::zphExtLibAvailability() {
   initZPHExtLibInterfaces();
   return isZPHExtLibInterfacesSet;

@@ -133,6 +133,8 @@ class ZPHExtLibInterfaces {
   static void initZPHExtLibInterfaces();
   // Leaves every symbol unbound.
   static void initFunctionPointers();
+  // As before the first call: every symbol unbound, and the library to be opened again.
+  static void forgetLibrary();
   // Binds the library if need be, and tells whether it is open.
   static bool zphExtLibAvailability();
 

@@ -1,8 +1,6 @@
 // Builds the limit sets and keeps them by kind.
 #include "sensors/LimitSets.h"
 
-constinit LimitRegistry ThreshGlob::threshCompsBoard;
-
 void LimitRegistry::fill() {
   if (isThreshCompsSet_) {
     return;

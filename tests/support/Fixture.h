@@ -1,5 +1,5 @@
-// What the C++ tests share. Each test starts in an empty folder, on the sample platform, with an
-// empty log and with Tcl's stubs ready.
+// What the C++ tests share. Each test starts in an empty folder, on the sample platform, with the
+// module as it was after loading, an empty log and Tcl's stubs ready.
 #pragma once
 
 #include <gmock/gmock.h>

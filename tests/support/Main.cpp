@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "cache/ModuleState.h"
 #include "tests/support/Fixture.h"
 
 namespace {
@@ -13,6 +14,7 @@ class FreshStart : public testing::EmptyTestEventListener {
     std::filesystem::create_directories(folder);
     std::filesystem::current_path(folder);
     sim::reset("sample");
+    ModuleState::reset();
     takeLog();
   }
 };

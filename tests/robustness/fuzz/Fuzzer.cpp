@@ -13,13 +13,9 @@
 #include <map>
 #include <vector>
 
-#include "boards/UnknownCompManager.h"
-#include "cache/CacheInterface.h"
+#include "cache/ModuleState.h"
 #include "cache/PkgTesselCorvane.h"
-#include "components/DomainGlob.h"
-#include "components/SystemManager.h"
 #include "model/Managers.h"
-#include "model/PlatformInfo.h"
 #include "standin/host/Log.h"
 #include "tests/robustness/Consistency.h"
 
@@ -95,20 +91,6 @@ void play(std::string_view script) {
   }
 }
 
-// Undoes all that a command can change, so that an input does the same whatever came before it.
-void forgetEverything() {
-  Managers::systemManager.freeComps();
-  Managers::unknownCompManager.freeComps();
-  PlatformInfo::devPres.reset();
-  PlatformInfo::mainSCHostName.clear();
-  PlatformInfo::spareSCHostName.clear();
-  DomainGlob::domainStop = {};
-  DomainGlob::recordStop = {};
-  CacheInterface::eventList.clear();
-  CacheInterface::eventForwardQ.clear();
-  PkgTesselCorvane::firstCachePopulate = false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
@@ -122,10 +104,9 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** argv) {
   }
   vigil::discardLog(true);
 
-  // Binding the library and reading the limits cannot be undone, so they precede every input.
   play("fillCacheCC");
   require(Managers::of(DIMM_MO)->getNumComps() > 0, "fillCacheCC", "The platform is missing");
-  forgetEverything();
+  ModuleState::reset();
   return 0;
 }
 
@@ -134,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view script : {input, kEpilogue, {"fillCacheCC"}, input, kEpilogue}) {
     play(script);
   }
-  forgetEverything();
+  // So that an input does the same whatever came before it.
+  ModuleState::reset();
   return 0;
 }
 
