@@ -75,9 +75,8 @@ TEST_F(TreeFileReplacement, KeepsOnlyTheAccessBits) {
 
 TEST_F(TreeFileReplacement, TakesNeitherOwnerNorModeFromTheTargetOfALink) {
   std::ofstream("target") << "intact";
-  if (chown("target", 1234, 5678) != 0) {
-    GTEST_SKIP() << "only root can give a file away";
-  }
+  // Only root can give a file away, but anyone can see that the mode is not taken.
+  const bool givenAway = chown("target", 1234, 5678) == 0;
   fs::permissions("target", fs::perms{06755});
   fs::remove(kFile);
   fs::create_symlink("target", kFile);
@@ -89,8 +88,10 @@ TEST_F(TreeFileReplacement, TakesNeitherOwnerNorModeFromTheTargetOfALink) {
   ASSERT_EQ(lstat(kFile, &file), 0);
   EXPECT_TRUE(S_ISREG(file.st_mode));
   EXPECT_EQ(file.st_mode & ALLPERMS, 0664U);
-  EXPECT_EQ(file.st_uid, geteuid());
-  EXPECT_EQ(file.st_gid, getegid());
+  if (givenAway) {
+    EXPECT_EQ(file.st_uid, geteuid());
+    EXPECT_EQ(file.st_gid, getegid());
+  }
   EXPECT_EQ(contentOf("target"), "intact");
   EXPECT_EQ(fs::status("target").permissions(), fs::perms{06755});
 }
