@@ -164,6 +164,8 @@ void measureTimes() {
 }
 
 // The allocators keep some freed blocks, so the same work runs once before it is measured.
+// A leak grows the heap in every round, where the allocator's own bookkeeping moves it by some
+// bytes either way. So this is the least growth of three rounds, after one to warm up.
 double heapGrowth() {
   const auto work = [] {
     for (int n = 0; n < 300; ++n) {
@@ -172,9 +174,13 @@ double heapGrowth() {
     }
   };
   work();
-  const double before = heapBytes();
-  work();
-  return heapBytes() - before;
+  double least = std::numeric_limits<double>::infinity();
+  for (int round = 0; round < 3; ++round) {
+    const double before = heapBytes();
+    work();
+    least = std::min(least, heapBytes() - before);
+  }
+  return least;
 }
 
 }  // namespace
@@ -197,7 +203,7 @@ int main(int argc, char** argv) {
 
   measureTimes();
   report("heap held after a fill", held / (1 << 20), 1.5, "MiB");
-  report("heap growth over 300 refills and 300,000 events", heapGrowth(), 0, "bytes");
+  report("least heap growth over 300 refills and 300,000 events", heapGrowth(), 0, "bytes");
   Tcl_DeleteInterp(interp);
   if (anyOver) {
     std::fputs("A figure is over its limit.\n", stderr);
