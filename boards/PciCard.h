@@ -7,8 +7,8 @@ class PciCard final : public FruComp {
  public:
   enum Condition : int { ConditionUnknown, Good, BadSlot, BadCard };
 
-  // The card keeps the board's kind for its identifier: a refill replaces the presence table
-  // before it frees the old cards.
+  // The card keeps the kind of the board that it was added on, for its identifier, whatever the
+  // presence table says since.
   PciCard(int exb, MoId_t board, int number);
 
   int number() const { return number_; }

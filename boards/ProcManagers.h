@@ -6,13 +6,23 @@
 #include "boards/Proc.h"
 #include "model/ImpCompManager.h"
 
+// Gives each parent's children the positions after its first child's, as many as the parent's kind
+// can contain.
+class SideBySideManager : public ImpCompManager {
+ protected:
+  using ImpCompManager::ImpCompManager;
+
+ private:
+  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override;
+};
+
 inline constexpr int kProcPositions = kNumExpanders * kPortsPerExpander;
 inline constexpr int kBankPositions = kProcPositions * kBanksPerProc;
 inline constexpr int kDimmPositions = kBankPositions * kDimmsPerBank;
 
-class ProcManager final : public ImpCompManager {
+class ProcManager final : public SideBySideManager {
  public:
-  ProcManager() : ImpCompManager("ProcManager", kProcPositions) {}
+  ProcManager() : SideBySideManager("ProcManager", kProcPositions) {}
 
   int setupComps() override { return makeComps(kFirstProc); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {6, 4, 1}); }
@@ -24,15 +34,12 @@ class ProcManager final : public ImpCompManager {
 
  private:
   const qx_prd* usablePort(int exb, int port) const;
-  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
-    return sideBySide(parent, kind);
-  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 
-class MemBankManager final : public ImpCompManager {
+class MemBankManager final : public SideBySideManager {
  public:
-  MemBankManager() : ImpCompManager("MemBankManager", kBankPositions) {}
+  MemBankManager() : SideBySideManager("MemBankManager", kBankPositions) {}
 
   int setupComps() override { return makeComps(kFirstBank); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {12, 8, 2, 1}); }
@@ -43,24 +50,18 @@ class MemBankManager final : public ImpCompManager {
   static constexpr NomenId kFirstBank = NomenId::makeMemBank(ProcManager::kFirstProc, 0);
 
  private:
-  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
-    return sideBySide(parent, kind);
-  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 
-class DimmManager final : public ImpCompManager {
+class DimmManager final : public SideBySideManager {
  public:
-  DimmManager() : ImpCompManager("DimmManager", kDimmPositions) {}
+  DimmManager() : SideBySideManager("DimmManager", kDimmPositions) {}
 
   int setupComps() override { return makeComps(NomenId::makeDimm(MemBankManager::kFirstBank, 0)); }
   int indexCal(const NomenId& id) const override { return weightedIndex(id, {48, 32, 8, 4, 1}); }
   int addCompPrivate(const NomenId& id) override;
 
  private:
-  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override {
-    return sideBySide(parent, kind);
-  }
   void unlink(const NomenId& id, const Component& comp) override;
 };
 

@@ -32,7 +32,8 @@ class CacheInterface {
     std::string callback;
   };
 
-  // The queue, and the forwarders that the host has registered. Only EventQueue.cpp writes them.
+  // The queue, which only EventQueue.cpp writes, and the forwarders that the host has registered,
+  // which only the forwarders' commands in EventCommands.cpp write.
   static std::list<QueuedEvent> eventList;
   static std::deque<EventForward_t> eventForwardQ;
 

@@ -1,6 +1,6 @@
 // The module's mutable state, all of it, each piece with who may write it. The classes declare
-// these under their own names; they are defined here so that one look shows all there is, and so
-// that reset cannot miss one.
+// these under their own names. All but two are defined here, and those two are named here, so that
+// one look shows all there is and reset misses none.
 #include "cache/ModuleState.h"
 
 #include "boards/SysBoardUtil.h"
@@ -30,7 +30,8 @@ constinit DomainGlob::StopCounts DomainGlob::domainStop{};
 constinit DomainGlob::StopCounts DomainGlob::recordStop{};
 
 // ---- The commands ----
-// The queue and the registered forwarders: the event queue's commands, in cache/EventQueue.cpp.
+// The queue: the event queue's commands, in cache/EventQueue.cpp. The registered forwarders:
+// eventForwardRegCC and eventForwardUnregCC.
 std::list<QueuedEvent> CacheInterface::eventList;
 std::deque<CacheInterface::EventForward_t> CacheInterface::eventForwardQ;
 // Whether a fill has been tried: fillCacheCC.

@@ -4,7 +4,7 @@
 class ModuleState {
  public:
   // Returns all of it to how it stood after loading: no components, no presence table, no events,
-  // the built-in limits and the library unbound. For the tests and the fuzzer, between runs; no
-  // command calls it, and nothing may while a command runs.
+  // no limits until a fill reads them, and the library unbound. For the tests and the fuzzer,
+  // between runs; no command calls it, and nothing may while a command runs.
   static void reset();
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/Managers.h"
-#include "model/PlatformInfo.h"
 
 namespace {
 
@@ -146,16 +145,6 @@ void ImpCompManager::removeChildrenOf(const NomenId& parent, MoId_t kind) {
       removeCompPrivate(NomenId(held.id));
     }
   }
-}
-
-ImpCompManager::Positions ImpCompManager::sideBySide(const NomenId& parent, MoId_t kind) const {
-  const int first = indexCal(parent.child(kind, 0));
-  for (const auto& [contained, max] : PlatformInfo::containInfoTbl[parent.getMoid()]) {
-    if (contained == kind) {
-      return {first, first + max};
-    }
-  }
-  return {};
 }
 
 void ImpCompManager::removeCompPrivate(const NomenId& id) {

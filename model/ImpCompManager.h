@@ -44,9 +44,6 @@ class ImpCompManager : public CompManager {
   virtual Positions positionsUnder(const NomenId& /*parent*/, MoId_t /*kind*/) const {
     return {0, getMaxNumComps()};
   }
-  // For a manager that gives each parent's children the positions after its first child's, as
-  // many as the parent's kind can contain.
-  Positions sideBySide(const NomenId& parent, MoId_t kind) const;
 
   // Clears the parent's link to a component that is about to go.
   virtual void unlink(const NomenId& /*id*/, const Component& /*comp*/) {}

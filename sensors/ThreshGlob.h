@@ -64,7 +64,8 @@ class ThreshGlob {
       "EXHAUST",    "PROC_CORE", "P_1D2P5V", "P_1P5V",    "P_1P5V_PAR",  "P_2P5V",      "P_3P3V",
       "P_3P3V_PAR", "P_3P3HK",   "P_5P0V",   "P_12V",     "N_12V",       "BAD_GLOBCOMP"};
 
-  // Every board kind's limits. Only initThreshComps writes them.
+  // Every board kind's limits. Only initThreshComps fills them, and the module's reset empties
+  // them.
   static LimitRegistry threshCompsBoard;
 
   // Fills threshCompsBoard. Each fill calls it first; only the first call reads the library.

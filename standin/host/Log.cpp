@@ -7,7 +7,7 @@ namespace {
 
 bool discarding = false;
 
-// Never destroyed: the module's managers log as they go, and may go last.
+// Never destroyed, so that whatever logs while the process ends still finds it.
 std::vector<LogLine>& lines() {
   static auto* const kept = new std::vector<LogLine>;
   return *kept;

@@ -6,14 +6,16 @@
 namespace {
 
 // From the load through a first fill and a run of the queue: each command's outcome, what it logged
-// and what it asked of the library. Only the first fill asks the library for the limits.
+// and what it asked of the library. Only the first fill asks the library for the limits. The time
+// of the fill, last but one in the system's list, is left out.
 constexpr const char* kFirstSteps = R"(
   sim record on
   set seen {}
   foreach command {
-    {getCacheCC system} {getRoleCC} {getSpareSCHostnameCC} {fillCacheCC} {getCacheCC system}
-    {getCacheCC DOMAIN} {getSpareSCHostnameCC} {getThreshValCC CPU(SB0) CPU ASIC 90}
-    {getCacheCC FT} {qEventCC 3 4 0 {0 SB0} 0} {processEventsCC} {getEventForwardCC}
+    {getCacheCC system} {getRoleCC} {getSpareSCHostnameCC} {fillCacheCC}
+    {lreplace [getCacheCC system] end-1 end-1} {getCacheCC DOMAIN} {getSpareSCHostnameCC}
+    {getThreshValCC CPU(SB0) CPU ASIC 90} {getCacheCC FT} {qEventCC 3 4 0 {0 SB0} 0}
+    {processEventsCC} {getEventForwardCC}
   } {
     lappend seen $command [catch $command answer] $answer [vigil::log] [sim calls]
   }
