@@ -14,7 +14,7 @@ constexpr StateWording kState{
 
 }  // namespace
 
-CpuBoard::CpuBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
+CpuBoard::CpuBoard(int exb) : ProcBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "CpuBoard::CpuBoard() -- Error in trying to get state ");
 }
 

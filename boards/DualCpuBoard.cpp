@@ -14,7 +14,7 @@ constexpr std::array kEachProcState{8, 9};
 
 }  // namespace
 
-DualCpuBoard::DualCpuBoard(int exb) : SysBoardOf(exb, kTemp, kVolt) {
+DualCpuBoard::DualCpuBoard(int exb) : ProcBoardOf(exb, kTemp, kVolt) {
   logIfFailed(setState(), "DualCpuBoard::DualCpuBoard() -- Error in trying to get state ");
 }
 

@@ -3,11 +3,10 @@
 #include <array>
 
 #include "boards/ProcSysBoard.h"
-#include "boards/SysBoardOf.h"
 #include "model/StateWords.h"
 
 // Two processors without memory, in an I/O slot.
-class DualCpuBoard final : public SysBoardOf<DUALCPU_MO, ProcSysBoard, TempDualCpu, VoltDualCpu> {
+class DualCpuBoard final : public ProcBoardOf<DUALCPU_MO, TempDualCpu, VoltDualCpu> {
  public:
   explicit DualCpuBoard(int exb);
 
@@ -24,9 +23,6 @@ class DualCpuBoard final : public SysBoardOf<DUALCPU_MO, ProcSysBoard, TempDualC
 
     std::array<qx_OnOff, 2> of{};
   };
-
-  const ProcBoardTemps& temperatures() const override { return temp(); }
-  const ProcBoardVolts& voltages() const override { return volt(); }
 
   ProcPower procPower_;
   StateWords<2, 3, 4, 5, 6, 7, 24, 25, 22, 23> conditions_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/SysBoard.h"
+#include "boards/SysBoardOf.h"
 #include "model/Links.h"
 #include "sensors/Temperatures.h"
 #include "sensors/ThreshCompsBoard.h"
@@ -49,4 +50,15 @@ class ProcSysBoard : public SysBoard {
 
   int numProcs_;
   Links<Proc, kPortsPerSlot> procs_;
+};
+
+// A processor board of one kind, whose two readers also hold its processors' readings.
+template <MoId_t Kind, class Temp, class Volt>
+class ProcBoardOf : public SysBoardOf<Kind, ProcSysBoard, Temp, Volt> {
+ protected:
+  using SysBoardOf<Kind, ProcSysBoard, Temp, Volt>::SysBoardOf;
+
+ private:
+  const ProcBoardTemps& temperatures() const override { return this->temp(); }
+  const ProcBoardVolts& voltages() const override { return this->volt(); }
 };
