@@ -20,6 +20,12 @@ PLView* parentNode(std::string_view operation, const NomenId& parent) {
 ImpCompManager::ImpCompManager(std::string_view name, int capacity)
     : name_(name), comps_(capacity), plviews_(capacity) {}
 
+ImpCompManager::~ImpCompManager() {
+  for (Held& held : comps_) {
+    held.comp.reset();
+  }
+}
+
 Component* ImpCompManager::getComp(const NomenId& id) const {
   const int index = indexCal(id);
   Component* comp = compAt(index);

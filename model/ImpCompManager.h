@@ -14,6 +14,8 @@ class ImpCompManager : public CompManager {
  public:
   // The name begins the messages about adding a component.
   ImpCompManager(std::string_view name, int capacity);
+  // As the module unloads. Each position is cleared before its component is freed, as in a removal.
+  ~ImpCompManager() override;
 
   void freeComps() override;
   void removeChildrenOf(const NomenId& parent, MoId_t kind) override;
