@@ -3,7 +3,6 @@
 #include "boards/ProcSysBoard.h"
 #include "components/DomainGlob.h"
 #include "model/Managers.h"
-#include "model/PlatformInfo.h"
 
 namespace {
 
@@ -15,17 +14,6 @@ int portsOfSlot(const NomenId& id) {
 }
 
 }  // namespace
-
-ImpCompManager::Positions SideBySideManager::positionsUnder(const NomenId& parent,
-                                                            MoId_t kind) const {
-  const int first = indexCal(parent.child(kind, 0));
-  for (const auto& [contained, max] : PlatformInfo::containInfoTbl[parent.getMoid()]) {
-    if (contained == kind) {
-      return {first, first + max};
-    }
-  }
-  return {};
-}
 
 int ProcManager::addCompPrivate(const NomenId& id) {
   const int index = indexCal(id);

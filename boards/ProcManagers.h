@@ -13,7 +13,10 @@ class SideBySideManager : public ImpCompManager {
   using ImpCompManager::ImpCompManager;
 
  private:
-  Positions positionsUnder(const NomenId& parent, MoId_t kind) const override;
+  Positions positionsUnder(const NomenId& parent, MoId_t kind, int most) const override {
+    const int first = indexCal(parent.child(kind, 0));
+    return {first, first + most};
+  }
 };
 
 inline constexpr int kProcPositions = kNumExpanders * kPortsPerExpander;

@@ -17,8 +17,9 @@ class CompManager {
   // Frees what it holds, and creates every component that the platform has.
   virtual int setupComps() = 0;
   virtual void freeComps() = 0;
-  // Removes each component of this kind whose parent has this identifier, with all below it.
-  virtual void removeChildrenOf(const NomenId& parent, MoId_t kind) = 0;
+  // Removes each component of this kind whose parent has this identifier, with all below it. A
+  // parent of its kind contains at most that many of them.
+  virtual void removeChildrenOf(const NomenId& parent, MoId_t kind, int most) = 0;
 
   // Null unless the whole identifier is that of something held.
   virtual Component* getComp(const NomenId& id) const = 0;

@@ -143,8 +143,8 @@ void ImpCompManager::freeComps() {
   }
 }
 
-void ImpCompManager::removeChildrenOf(const NomenId& parent, MoId_t kind) {
-  const auto [first, end] = positionsUnder(parent, kind);
+void ImpCompManager::removeChildrenOf(const NomenId& parent, MoId_t kind, int most) {
+  const auto [first, end] = positionsUnder(parent, kind, most);
   for (int index = std::max(first, 0); index < std::min(end, getMaxNumComps()); ++index) {
     const Held& held = comps_[index];
     if (held.comp && held.id.setupParent() == parent) {

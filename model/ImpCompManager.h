@@ -18,7 +18,7 @@ class ImpCompManager : public CompManager {
   ~ImpCompManager() override;
 
   void freeComps() override;
-  void removeChildrenOf(const NomenId& parent, MoId_t kind) override;
+  void removeChildrenOf(const NomenId& parent, MoId_t kind, int most) override;
   Component* getComp(const NomenId& id) const override;
   PLView* getPLView(const NomenId& id) const override;
   int getMaxNumComps() const override { return static_cast<int>(comps_.size()); }
@@ -43,7 +43,7 @@ class ImpCompManager : public CompManager {
     int end = 0;
   };
   // Where the children of a parent can stand: anywhere, unless a manager knows better.
-  virtual Positions positionsUnder(const NomenId& /*parent*/, MoId_t /*kind*/) const {
+  virtual Positions positionsUnder(const NomenId& /*parent*/, MoId_t /*kind*/, int /*most*/) const {
     return {0, getMaxNumComps()};
   }
 

@@ -103,7 +103,7 @@ void Managers::removeChildren(const NomenId& parent) {
     }
     for (const Registration& row : kRegistrations) {
       if (row.kind == contained.type || MoId::isMoidSynonym(contained.type, row.kind)) {
-        row.manager->removeChildrenOf(parent, row.kind);
+        row.manager->removeChildrenOf(parent, row.kind, contained.max);
       }
     }
   }
