@@ -41,6 +41,9 @@ std::string PlatformInfo::mainSCHostName;
 std::string PlatformInfo::spareSCHostName;
 // The room of the last answer: the commands' dispatch. What it holds between commands is no answer.
 std::string PkgTesselCorvane::answerRoom;
+// The command that is running: the commands' dispatch, for as long as that command lasts. It is
+// null between commands, when reset runs.
+constinit const char* PkgTesselCorvane::runningCommand = nullptr;
 // The batch of tree-file writes that a run of the queue has open: TreeUtil::Batch, which clears it
 // again before its command ends.
 constinit TreeUtil::Batch* TreeUtil::openBatch = nullptr;

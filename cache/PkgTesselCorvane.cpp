@@ -130,7 +130,27 @@ int run(const Command& command, CommandCall& call) {
   return TCL_ERROR;
 }
 
+// Marks a command as running for as long as it lasts, however it ends.
+class Running {
+ public:
+  explicit Running(const char* name) { Pkg::runningCommand = name; }
+  Running(const Running&) = delete;
+  Running& operator=(const Running&) = delete;
+  ~Running() { Pkg::runningCommand = nullptr; }
+};
+
 int serve(const Command& command, Tcl_Interp* interp, std::span<const char* const> words) {
+  // A host's log handler runs inside the command that logs, and may call the module back. The
+  // running command holds queued frames, a batch of tree-file writes and the answer room, which a
+  // nested one would free or overwrite: so the nested one touches nothing, and logs nothing, as
+  // its line would go to that same handler.
+  if (Pkg::runningCommand != nullptr) {
+    Tcl_AppendResult(interp, command.name, " -- called while ", Pkg::runningCommand, " runs",
+                     nullptr);
+    return TCL_ERROR;
+  }
+  const Running running(command.name);
+
   // Growing a long list anew for every query, and giving its pages back, would cost more than
   // writing it.
   CommandCall call(interp, words);

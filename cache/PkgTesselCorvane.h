@@ -20,6 +20,9 @@ class PkgTesselCorvane {
   // The room in which each answer is written, kept from the last so that it need not grow again.
   // Only the commands' dispatch uses it.
   static std::string answerRoom;
+  // The command that is running, as the command table names it, or null. A command of the module
+  // called while another runs fails at once.
+  static const char* runningCommand;
 
   // Any result but SUCCESS is a Tcl error.
   using Handler = int(CommandCall& call);

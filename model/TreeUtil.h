@@ -20,7 +20,8 @@ class TreeUtil {
   static void dumpTreeEntry(const PLView* node, std::string& lines);
 
   // Gathers the writings of a run of events into one, when the batch closes. The file then holds
-  // what the last dumpTree would have written, and a failure is logged once. Batches do not nest.
+  // what the last dumpTree would have written, and a failure is logged once. Batches do not nest,
+  // as no command of the module runs while another does.
   class Batch {
    public:
     Batch();

@@ -12,7 +12,7 @@ void createCommand(Tcl_Interp* interp);
 
 namespace vigil {
 
-// Creates "vigil::log" and "vigil::discard".
+// Creates "vigil::log", "vigil::discard" and "vigil::onLog".
 void createCommands(Tcl_Interp* interp);
 
 }  // namespace vigil

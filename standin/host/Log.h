@@ -1,6 +1,7 @@
 // The host's log: what the module has passed to ddlPrint, kept until somebody takes it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,8 @@ std::vector<LogLine> takeLog();
 
 // While on, new lines are dropped.
 void discardLog(bool on);
+
+// Called with each line as ddlPrint is, after the line is kept; empty for none.
+void onEachLine(std::function<void(const LogLine&)> hook);
 
 }  // namespace vigil
