@@ -1,6 +1,7 @@
 // The command table, and the steps that all commands share.
 #include "cache/PkgTesselCorvane.h"
 
+#include <dlfcn.h>
 #include <tcl.h>
 
 #include <array>
@@ -175,6 +176,36 @@ void createCommands(Tcl_Interp* interp, std::index_sequence<Rows...> /*rows*/) {
   (Tcl_CreateCommand(interp, kCommands[Rows].name, serveRow<Rows>, nullptr, nullptr), ...);
 }
 
+// Tcl's table of object types is one for the whole process, whichever interpreter or file a copy
+// of the module came from. The first copy enters this in it, so that a copy from another file,
+// which would have a cache of its own, finds the first and refuses to load. No value is ever of
+// this type.
+int neverConverts(Tcl_Interp* /*interp*/, Tcl_Obj* /*value*/) { return TCL_ERROR; }
+constinit const Tcl_ObjType kThisCopy{.name = "PkgTesselCorvane module",
+                                      .freeIntRepProc = nullptr,
+                                      .dupIntRepProc = nullptr,
+                                      .updateStringProc = nullptr,
+                                      .setFromAnyProc = neverConverts};
+
+// Whether this is the process's first copy of the module, or the one loaded again; otherwise the
+// interpreter's result names the file of the first.
+bool claimProcess(Tcl_Interp* interp) {
+  const Tcl_ObjType* first = Tcl_GetObjType(kThisCopy.name);
+  if (first == nullptr) {
+    Tcl_RegisterObjType(&kThisCopy);
+    return true;
+  }
+  if (first == &kThisCopy) {
+    return true;
+  }
+  Dl_info where{};
+  const bool named =
+      dladdr(first, &where) != 0 && where.dli_fname != nullptr && *where.dli_fname != '\0';
+  Tcl_AppendResult(interp, Pkg::name, " is already loaded from ",
+                   named ? where.dli_fname : "another file", nullptr);
+  return false;
+}
+
 }  // namespace
 
 void CommandCall::appendElement(const std::string& element) {
@@ -183,6 +214,9 @@ void CommandCall::appendElement(const std::string& element) {
 
 int Tesselcv_Init(Tcl_Interp* interp) {
   if (Tcl_InitStubs(interp, TCL_VERSION, 0) == nullptr) {
+    return TCL_ERROR;
+  }
+  if (!claimProcess(interp)) {
     return TCL_ERROR;
   }
   const int status = Tcl_PkgProvide(interp, Pkg::name, Pkg::version);

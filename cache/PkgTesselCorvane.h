@@ -5,7 +5,8 @@
 #include "cache/CommandCall.h"
 
 // The one function that the host calls by name. It provides the package and creates the commands;
-// all else waits for the first fill.
+// all else waits for the first fill. It fails in a process that has a copy of the module from
+// another file, as the two would not share one cache.
 extern "C" [[gnu::visibility("default")]] int Tesselcv_Init(Tcl_Interp* interp);
 
 // The handlers of the Tcl commands: fooCmd serves "fooCC". The command table sees to the number of
