@@ -1,5 +1,5 @@
 // What a domain has to do with the system boards: its lists of them, and their processors.
-#include <utility>
+#include <optional>
 
 #include "boards/ProcManagers.h"
 #include "boards/SysBoardUtil.h"
@@ -39,9 +39,22 @@ void Domain::addProcs() const {
 }
 
 void Domain::removeProcs() {
-  if (!std::exchange(postRecordSpent_, true)) {
-    forEachProcPort(postRecord_, [](int exb, int port) { detachProc(procAt(exb, port)); });
+  forEachProcPort(postRecord_, [this](int exb, int port) {
+    if (std::optional<qx_DomainID>& claim = portClaims[exb][port]; claim == id_) {
+      claim.reset();
+      detachProc(procAt(exb, port));
+    }
+  });
+}
+
+void Domain::claimPort(int exb, int port) {
+  if (inRange(exb, kNumExpanders) && inRange(port, kPortsPerExpander)) {
+    portClaims[exb][port] = id_;
   }
+}
+
+void Domain::claimRecordedPorts() {
+  forEachProcPort(postRecord_, [this](int exb, int port) { claimPort(exb, port); });
 }
 
 bool Domain::isBoardFree(int exb, int slot) {
