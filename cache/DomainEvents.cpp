@@ -192,9 +192,16 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
   }
 
   const MoId_t board = PlatformInfo::presence().getSlotType(exb, *slot);
-  const auto apply = flag.starts_with('1') ? attachProc : detachProc;
+  const bool attaches = flag.starts_with('1');
   for (int proc = 0; proc < MoId::numProcsOn(board); ++proc) {
-    apply(NomenId::makeProc(exb, *slot, board, proc));
+    const NomenId id = NomenId::makeProc(exb, *slot, board, proc);
+    if (attaches) {
+      // Now the named domain's down event, and no other's, takes them.
+      domain->claimPort(exb, *slot * kPortsPerSlot + proc);
+      attachProc(id);
+    } else {
+      detachProc(id);
+    }
   }
   enqueueOnce(changes, {board, PROC_MO});
   if (board == CPU_B_MO) {

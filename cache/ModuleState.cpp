@@ -7,6 +7,7 @@
 #include "cache/CacheInterface.h"
 #include "cache/PkgTesselCorvane.h"
 #include "cache/VigilTest.h"
+#include "components/Domain.h"
 #include "components/DomainGlob.h"
 #include "model/Managers.h"
 #include "model/PlatformInfo.h"
@@ -28,6 +29,9 @@ constinit LimitRegistry ThreshGlob::threshCompsBoard;
 // The domains' stop counts: their stop events, and resetStopCountCC.
 constinit DomainGlob::StopCounts DomainGlob::domainStop{};
 constinit DomainGlob::StopCounts DomainGlob::recordStop{};
+// Which domain claimed each processor port last: the domains, as they read their POST records and
+// go down; an attach event, through its domain; and the domains' manager, clearing it at a fill.
+constinit Domain::PortClaims Domain::portClaims{};
 
 // ---- The commands ----
 // The queue: the event queue's commands, in cache/EventQueue.cpp. The registered forwarders:
@@ -60,6 +64,7 @@ void ModuleState::reset() {
   ThreshGlob::threshCompsBoard = {};
   DomainGlob::domainStop = {};
   DomainGlob::recordStop = {};
+  Domain::portClaims = {};
 
   CacheInterface::eventList.clear();
   CacheInterface::eventForwardQ.clear();

@@ -136,7 +136,9 @@ int Domain::getDomainPostInfo() {
   Inquiry inquiry(id_);
   postRecordUnread_ = !isGoldenSramValid() ||
                       !inquiry.ask(Info::getDomainPostInfo, "domain POST info", &postRecord_);
-  postRecordSpent_ = postRecordSpent_ && !hasPostRecord();
+  if (hasPostRecord()) {
+    claimRecordedPorts();
+  }
   return inquiry.result();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,14 @@ class Domain final : public Component {
   // For each slot, one bit for each expander.
   using BoardSet = std::array<unsigned, kSlotsPerExpander>;
 
+  // For each expander and port, the domain that claimed the processor port last, if any.
+  using PortClaims =
+      std::array<std::array<std::optional<qx_DomainID>, kPortsPerExpander>, kNumExpanders>;
+  // A domain claims a port by reading a POST record that lists it as a processor's, or by an
+  // attach event for its board; the domain's down event gives the claim up. The domain manager
+  // clears them all before the domains read their records at a fill. Only these write them.
+  static PortClaims portClaims;
+
   explicit Domain(qx_DomainID id);
 
   void getProperties(std::string& text) const override { getDomainProps(text); }
@@ -33,8 +42,8 @@ class Domain final : public Component {
   int setDomainStateAndAlarmLevel();
   // The state always comes from the library, whatever the event said.
   int setDomainState(std::string_view /*text*/) { return setDomainStateAndAlarmLevel(); }
-  // Reads the POST record again. A domain without a golden SRAM has none, which is no failure, and
-  // keeps the last one that it read.
+  // Reads the POST record again, and claims the processor ports that it lists. A domain without a
+  // golden SRAM has none, which is no failure: it keeps the last one that it read, and claims none.
   int getDomainPostInfo();
   void setDynamicBus(int address, int response, int data) {
     config_.bus = {.address = address, .data = data, .response = response};
@@ -79,10 +88,13 @@ class Domain final : public Component {
 
   // Adds the POST record's processors on active boards, with their banks and DIMMs.
   void addProcs() const;
-  // Removes the POST record's processors, whether their boards are active or not. A record is gone
-  // by once: until the domain reads one again, this removes nothing, as the boards may since have
-  // gone to another domain.
+  // Removes the processors of the POST record's ports that this domain still claims, whether their
+  // boards are active or not, and gives up those claims. So until the domain reads a record again,
+  // a second call removes nothing; and a board that has gone to another domain keeps the
+  // processors that the other domain claimed, however old this domain's record is.
   void removeProcs();
+  // Claims a processor port for this domain. A port that the platform lacks is passed over.
+  void claimPort(int exb, int port);
 
  private:
   static constexpr int kUnknownKeyswitch = 5;
@@ -112,9 +124,10 @@ class Domain final : public Component {
     return inRange(exb, kNumExpanders) && (entryOr(set, slot, 0) >> exb & 1U) != 0;
   }
 
+  void claimRecordedPorts();
+
   qx_DomainID id_;
   Config config_;
   bool postRecordUnread_ = false;
-  bool postRecordSpent_ = false;
   qx_gdcd postRecord_;
 };

@@ -1,5 +1,5 @@
 // What a domain has to do with the system boards: its lists of them, and their processors.
-#include <utility>
+#include <optional>
 
 #include "boards/ProcManagers.h"
 #include "boards/SysBoardUtil.h"
@@ -11,32 +11,50 @@
 
 namespace {
 
-void forEachProc(const qx_gdcd& record, const auto& visit) {
+// Each port that the record lists as a processor's.
+void forEachProcPort(const qx_gdcd& record, const auto& visit) {
   for (int exb = 0; exb < kNumExpanders; ++exb) {
     for (int port = 0; port < kPortsPerExpander; ++port) {
       if (record.ports[exb][port].prd_ptype == kProcessorPort) {
-        const int slot = port / kPortsPerSlot;
-        const MoId_t board = PlatformInfo::presence().getSlotType(exb, slot);
-        visit(NomenId::makeProc(exb, slot, board, port % kPortsPerSlot));
+        visit(exb, port);
       }
     }
   }
 }
 
+NomenId procAt(int exb, int port) {
+  const int slot = port / kPortsPerSlot;
+  const MoId_t board = PlatformInfo::presence().getSlotType(exb, slot);
+  return NomenId::makeProc(exb, slot, board, port % kPortsPerSlot);
+}
+
 }  // namespace
 
 void Domain::addProcs() const {
-  forEachProc(postRecord_, [this](const NomenId& proc) {
-    if (isBoardActive(proc.getPos(0), proc.getPos(1))) {
-      attachProc(proc);
+  forEachProcPort(postRecord_, [this](int exb, int port) {
+    if (isBoardActive(exb, port / kPortsPerSlot)) {
+      attachProc(procAt(exb, port));
     }
   });
 }
 
 void Domain::removeProcs() {
-  if (!std::exchange(postRecordSpent_, true)) {
-    forEachProc(postRecord_, detachProc);
+  forEachProcPort(postRecord_, [this](int exb, int port) {
+    if (std::optional<qx_DomainID>& claim = portClaims[exb][port]; claim == id_) {
+      claim.reset();
+      detachProc(procAt(exb, port));
+    }
+  });
+}
+
+void Domain::claimPort(int exb, int port) {
+  if (inRange(exb, kNumExpanders) && inRange(port, kPortsPerExpander)) {
+    portClaims[exb][port] = id_;
   }
+}
+
+void Domain::claimRecordedPorts() {
+  forEachProcPort(postRecord_, [this](int exb, int port) { claimPort(exb, port); });
 }
 
 bool Domain::isBoardFree(int exb, int slot) {

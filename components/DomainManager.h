@@ -8,7 +8,11 @@ class DomainManager final : public ImpCompManager {
  public:
   DomainManager() : ImpCompManager("DomainManager", kNumDomains) {}
 
-  int setupComps() override { return makeComps(NomenId::makeDomain(0)); }
+  // The domains claim their processor ports afresh, each in turn overriding those before it.
+  int setupComps() override {
+    Domain::portClaims = {};
+    return makeComps(NomenId::makeDomain(0));
+  }
   int addCompPrivate(const NomenId& id) override;
 
   // Null before the first fill, and for a number that names no domain.
