@@ -77,7 +77,7 @@ int ImpCompManager::makeComps(NomenId id) {
   return SUCCESS;
 }
 
-int ImpCompManager::weightedIndex(const NomenId& id, std::initializer_list<std::int64_t> weights) {
+int ImpCompManager::weightedIndex(const NomenId& id, std::span<const std::int64_t> weights) {
   std::int64_t index = 0;
   for (int level = 0; const std::int64_t weight : weights) {
     index += weight * id.getPos(level++);
