@@ -20,7 +20,10 @@ PLView* parentNode(std::string_view operation, const NomenId& parent) {
 ImpCompManager::ImpCompManager(std::string_view name, int capacity)
     : name_(name), comps_(capacity), plviews_(capacity) {}
 
-ImpCompManager::~ImpCompManager() {
+// The unload has released it already, unless it is one of a test's own.
+ImpCompManager::~ImpCompManager() { ImpCompManager::release(); }
+
+void ImpCompManager::release() {
   for (Held& held : comps_) {
     held.comp.reset();
   }

@@ -19,10 +19,11 @@ class ImpCompManager : public CompManager {
   // With a position for as many of the kind as the platform can hold.
   ImpCompManager(std::string_view name, MoId_t kind)
       : ImpCompManager(name, PlatformInfo::CompMaxTbl[kind].total) {}
-  // As the module unloads. Each position is cleared before its component is freed, as in a removal.
   ~ImpCompManager() override;
 
   void freeComps() override;
+  // Each position is cleared before its component is freed, as in a removal.
+  void release() override;
   void removeChildrenOf(const NomenId& parent, MoId_t kind, int most) override;
   Component* getComp(const NomenId& id) const override;
   PLView* getPLView(const NomenId& id) const override;

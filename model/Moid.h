@@ -7,7 +7,8 @@
 #include "platform/Records.h"
 #include "platform/ZphUtil.h"
 
-// The kinds of component. Parents come before their children, which is the order of the fill.
+// The kinds of component. Parents come before their children, so this is the order in which the
+// fill and the reset go through the managers, and the unload goes backwards.
 enum MoId_t : int {
   SYSTEM_MO,
   DOMAIN_MO,

@@ -136,6 +136,23 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
   return 0;
 }
 
+// The fill and the reset go through the managers by kind, and the unload backwards, so that a
+// parent is there for its children to be linked to, and gone only after them.
+constexpr bool kindsListParentsFirst() {
+  for (std::size_t parent = 0; parent < kNumKinds; ++parent) {
+    for (const PlatformInfo::Containment& column : PlatformInfo::containInfoTbl[parent]) {
+      for (std::size_t kind = 0; kind <= parent; ++kind) {
+        const auto earlier = static_cast<MoId_t>(kind);
+        if (column.type == earlier || MoId::isMoidSynonym(column.type, earlier)) {
+          return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+static_assert(kindsListParentsFirst(), "a kind of child comes before its parent in MoId_t");
+
 // What hangs off the system and the centerplane goes by its number among its parent's children, so
 // each of a manager's positions has a place in the parent's node.
 constexpr bool numbersFitParents() {
