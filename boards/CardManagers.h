@@ -2,10 +2,15 @@
 #pragma once
 
 #include "model/HpCompManager.h"
+#include "model/PlatformInfo.h"
+
+// Each expander has positions for as many cards, and optical cards, as a board can carry.
+static_assert(PlatformInfo::CompMaxTbl[PCI_C_MO].total == kNumExpanders * kCardsPerBoard);
+static_assert(PlatformInfo::CompMaxTbl[PAROLI_MO].total == kNumExpanders * kOpticalCardsPerBoard);
 
 class PciCardManager final : public HpCompManager {
  public:
-  PciCardManager() : HpCompManager("PciCardManager", kNumExpanders * kCardsPerBoard) {}
+  PciCardManager() : HpCompManager("PciCardManager", PCI_C_MO) {}
 
   int setupComps() override;
   int indexCal(const NomenId& id) const override {
@@ -19,7 +24,7 @@ class PciCardManager final : public HpCompManager {
 
 class ParoliCardManager final : public HpCompManager {
  public:
-  ParoliCardManager() : HpCompManager("ParoliCardManager", kNumExpanders * kOpticalCardsPerBoard) {}
+  ParoliCardManager() : HpCompManager("ParoliCardManager", PAROLI_MO) {}
 
   int setupComps() override { return makeComps(NomenId::makeParoliCard(0, 0)); }
   int indexCal(const NomenId& id) const override;

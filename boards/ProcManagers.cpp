@@ -8,17 +8,12 @@ namespace {
 
 bool canHaveMemory(const NomenId& id) { return id.getMoid(1) != DUALCPU_MO; }
 
-// Slot 0 has the expander's first ports, and slot 1 the rest.
-int portsOfSlot(const NomenId& id) {
-  return id.getPos(1) == 0 ? kPortsPerSlot : kPortsPerExpander - kPortsPerSlot;
-}
-
 }  // namespace
 
 int ProcManager::addCompPrivate(const NomenId& id) {
   const int index = indexCal(id);
   if (isOutOfRange(index) ||
-      isOutOfRange(id, {kNumExpanders, kSlotsPerExpander, portsOfSlot(id)})) {
+      isOutOfRange(id, {kNumExpanders, kSlotsPerExpander, portsOfSlot(id.getPos(1))})) {
     return OUT_OF_RANGE_E;
   }
   if (isTaken(index)) {
@@ -71,8 +66,8 @@ int ProcManager::numGoodProc() const {
 
 int MemBankManager::addCompPrivate(const NomenId& id) {
   const int index = indexCal(id);
-  if (isOutOfRange(index) ||
-      isOutOfRange(id, {kNumExpanders, kSlotsPerExpander, portsOfSlot(id), kBanksPerProc})) {
+  if (isOutOfRange(index) || isOutOfRange(id, {kNumExpanders, kSlotsPerExpander,
+                                               portsOfSlot(id.getPos(1)), kBanksPerProc})) {
     return OUT_OF_RANGE_E;
   }
   if (isTaken(index) || !canHaveMemory(id)) {
@@ -100,8 +95,9 @@ int MemBankManager::getTotalMemSize() const {
 // A bank exists only where its processor can have it, so the bank alone decides.
 int DimmManager::addCompPrivate(const NomenId& id) {
   const int index = indexCal(id);
-  if (isOutOfRange(index) || isOutOfRange(id, {kNumExpanders, kSlotsPerExpander, portsOfSlot(id),
-                                               kBanksPerProc, kDimmsPerBank})) {
+  if (isOutOfRange(index) ||
+      isOutOfRange(id, {kNumExpanders, kSlotsPerExpander, portsOfSlot(id.getPos(1)), kBanksPerProc,
+                        kDimmsPerBank})) {
     return OUT_OF_RANGE_E;
   }
   auto* bank = Managers::find<MemBank>(NomenId::makeMemBank(id));

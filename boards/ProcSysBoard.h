@@ -3,6 +3,7 @@
 #include "boards/SysBoard.h"
 #include "boards/SysBoardOf.h"
 #include "model/Links.h"
+#include "sensors/LimitSets.h"
 #include "sensors/Temperatures.h"
 #include "sensors/ThreshCompsBoard.h"
 #include "sensors/Voltages.h"
@@ -24,7 +25,8 @@ class ProcSysBoard : public SysBoard {
   ThreshGlob::Verdict procVoltThresh(int proc, double value) const {
     return voltages().procThresh(proc, value);
   }
-  // Judges by the limits of the board's kind, which the fill has read.
+  // Judges by the limits of the board's kind, which the fill has read. ProcBoardOf asserts that
+  // the kind has them.
   ThreshGlob::Verdict getThreshLevel(ThreshGlob::ThreshComp_t comp, double value) const {
     return ThreshGlob::threshCompsBoard.of(kind())->threshLevel(comp, value);
   }
@@ -55,6 +57,8 @@ class ProcSysBoard : public SysBoard {
 // A processor board of one kind, whose two readers also hold its processors' readings.
 template <MoId_t Kind, class Temp, class Volt>
 class ProcBoardOf : public SysBoardOf<Kind, ProcSysBoard, Temp, Volt> {
+  static_assert(hasLimitSet(Kind), "getThreshLevel reads the limits of the board's kind");
+
  protected:
   using SysBoardOf<Kind, ProcSysBoard, Temp, Volt>::SysBoardOf;
 

@@ -6,6 +6,7 @@
 #include "boards/ProcSysBoard.h"
 #include "boards/SlotManager.h"
 #include "boards/SysBoardUtil.h"
+#include "model/PlatformInfo.h"
 
 // Holds the system boards of one kind, by expander, and keeps the expanders' links and the slot
 // table in step with them.
@@ -33,6 +34,7 @@ class SysBoardManagerBase : public SlotManager {
 template <class B, MoId_t M, int S, int N>
 class SysBoardManager final : public SysBoardManagerBase {
   static_assert(MoId::slotOf(M) == S);
+  static_assert(N == PlatformInfo::CompMaxTbl[M].total, "a position for each expander");
 
  public:
   SysBoardManager() : SysBoardManagerBase(M, S, N) {}

@@ -6,16 +6,12 @@
 #include "boards/SysBoard.h"
 #include "sensors/BoardReader.h"
 #include "sensors/Current.h"
-#include "sensors/ThreshCompsBoard.h"
 
 // A system board of one kind with its two readers, on the base that says what it carries. The base
 // is built first, then the temperatures and then the voltages, each of which reads at once.
 template <MoId_t Kind, class Base, class Temp, class Volt>
 class SysBoardOf : public Base {
  public:
-  // The limits of the kind: null before the first fill.
-  static const ThreshCompsBoard* threshComps() { return ThreshGlob::threshCompsBoard.of(Kind); }
-
   // The common properties, the readings, and the currents of a board that has them.
   void getProperties(std::string& text) const override {
     this->getSysBoardProps(text);

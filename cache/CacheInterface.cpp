@@ -15,13 +15,12 @@ int CacheInterface::populateCache() {
   tzset();  // once here, and not for every FRU's date
 
   int result = SUCCESS;
-  for (std::size_t kind = 0; kind < kNumKinds; ++kind) {
-    CompManager* manager = Managers::compManagers[kind];
-    if (const int failure = manager != nullptr ? manager->setupComps() : SUCCESS) {
+  Managers::forEachByKind([&result](MoId_t kind, CompManager& manager) {
+    if (const int failure = manager.setupComps()) {
       logInternal(Critical, "setupComps() fails for ", MoId::moidAscii[kind]);
       result = failure;
     }
-  }
+  });
 
   System& system = *Managers::systemManager.record();
   system.setRefreshTime();

@@ -11,7 +11,7 @@
 // There is one centerplane, so every identifier names it.
 class CpManager final : public ImpCompManager {
  public:
-  CpManager() : ImpCompManager("CpManager", 1) {}
+  CpManager() : ImpCompManager("CpManager", CP_MO) {}
 
   int setupComps() override { return makeComps(NomenId::makeCp()); }
   int indexCal(const NomenId& /*id*/) const override { return 0; }
@@ -44,7 +44,6 @@ class CsbManager final : public CpBoardManager<Csb> {
  public:
   CsbManager()
       : CpBoardManager({.moid = CSB_MO,
-                        .capacity = kNumSupportBoards,
                         .isPresent = &DevPres::isCSBPresent,
                         .set = &Cp::setCsb,
                         .unset = &Cp::unsetCsb,
@@ -57,7 +56,6 @@ class ScManager final : public CpBoardManager<Sc> {
  public:
   ScManager()
       : CpBoardManager({.moid = SC_MO,
-                        .capacity = kNumControllers,
                         .isPresent = &DevPres::isSCPresent,
                         .set = &Cp::setSc,
                         .unset = &Cp::unsetSc,
@@ -70,7 +68,6 @@ class ScPerManager final : public CpBoardManager<ScPer> {
  public:
   ScPerManager()
       : CpBoardManager({.moid = SCPER_MO,
-                        .capacity = kNumControllers,
                         .isPresent = &DevPres::isSCPERPresent,
                         .set = &Cp::setScPer,
                         .unset = &Cp::unsetScPer,
@@ -83,7 +80,6 @@ class ExbManager final : public CpBoardManager<Exb> {
  public:
   ExbManager()
       : CpBoardManager({.moid = EXB_MO,
-                        .capacity = kNumExpanders,
                         .isPresent = &DevPres::isEXBPresent,
                         .set = &Cp::setExb,
                         .unset = &Cp::unsetExb,

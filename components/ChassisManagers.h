@@ -30,7 +30,6 @@ class FanTrayManager final : public ChassisManager<FanTray> {
  public:
   FanTrayManager()
       : ChassisManager({.moid = FANTRAY_MO,
-                        .capacity = kNumFanTrays,
                         .isPresent = &DevPres::isFTPresent,
                         .set = &System::setFt,
                         .unset = &System::unsetFt,
@@ -46,7 +45,6 @@ class PowerSupplyManager final : public ChassisManager<PowerSupply> {
  public:
   PowerSupplyManager()
       : ChassisManager({.moid = POWERSUPPLY_MO,
-                        .capacity = kNumPowerSupplies,
                         .isPresent = &DevPres::isPSPresent,
                         .set = &System::setPs,
                         .unset = &System::unsetPs,

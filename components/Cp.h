@@ -4,7 +4,6 @@
 #include "model/Links.h"
 #include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
-#include "sensors/ThreshCompsBoard.h"
 
 class Csb;
 class Exb;
@@ -14,9 +13,6 @@ class ScPer;
 // The centerplane, into which all other boards plug. It has no power state and no voltages.
 class Cp final : public Board {
  public:
-  // The centerplane's limits: null before the first fill.
-  static const ThreshCompsBoard* threshComps() { return ThreshGlob::threshCompsBoard.of(CP_MO); }
-
   Cp();
 
   void getProperties(std::string& text) const override;

@@ -4,7 +4,6 @@
 #include "model/StateWords.h"
 #include "sensors/BoardReader.h"
 #include "sensors/Temperatures.h"
-#include "sensors/ThreshCompsBoard.h"
 #include "sensors/Voltages.h"
 
 // The two conditions that support boards and expanders report.
@@ -14,9 +13,6 @@ using Conditions = StateWords<20, 21>;
 template <MoId_t Kind, class Temp, class Volt>
 class CpBoard : public Board {
  public:
-  // The limits of the kind: null before the first fill.
-  static const ThreshCompsBoard* threshComps() { return ThreshGlob::threshCompsBoard.of(Kind); }
-
   int number() const { return number_; }
   NomenId getNomenId() const override { return NomenId::single(Kind, number_); }
   int setTemp() override { return keepErr(temp_.refresh()); }

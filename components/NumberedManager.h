@@ -16,7 +16,6 @@ class NumberedManager : public HpCompManager {
  protected:
   struct Kind {
     MoId_t moid;
-    int capacity;
     bool (DevPres::*isPresent)(int) const;
     void (Parent::*set)(const Comp*);
     void (Parent::*unset)(const Comp*);
@@ -27,7 +26,7 @@ class NumberedManager : public HpCompManager {
   };
 
   explicit NumberedManager(const Kind& kind)
-      : HpCompManager(kind.manager, kind.capacity), kind_(kind) {}
+      : HpCompManager(kind.manager, kind.moid), kind_(kind) {}
 
   // Logs when the component is absent, or held already.
   bool isNeeded(int number) const {

@@ -8,7 +8,7 @@
 // There is one system, so every identifier names it.
 class SystemManager final : public ImpCompManager {
  public:
-  SystemManager() : ImpCompManager("SystemManager", 1) {}
+  SystemManager() : ImpCompManager("SystemManager", SYSTEM_MO) {}
 
   int setupComps() override { return makeComps(NomenId::makeSystem()); }
   int indexCal(const NomenId& /*id*/) const override { return 0; }

@@ -17,6 +17,9 @@ class CompManager {
   // Frees what it holds, and creates every component that the platform has.
   virtual int setupComps() = 0;
   virtual void freeComps() = 0;
+  // As the module unloads, once the managers of its children's kinds have: frees what it holds, and
+  // looks nothing up.
+  virtual void release() = 0;
   // Removes each component of this kind whose parent has this identifier, with all below it. A
   // parent of its kind contains at most that many of them.
   virtual void removeChildrenOf(const NomenId& parent, MoId_t kind, int most) = 0;

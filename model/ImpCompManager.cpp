@@ -20,7 +20,10 @@ PLView* parentNode(std::string_view operation, const NomenId& parent) {
 ImpCompManager::ImpCompManager(std::string_view name, int capacity)
     : name_(name), comps_(capacity), plviews_(capacity) {}
 
-ImpCompManager::~ImpCompManager() {
+// The unload has released it already, unless it is one of a test's own.
+ImpCompManager::~ImpCompManager() { ImpCompManager::release(); }
+
+void ImpCompManager::release() {
   for (Held& held : comps_) {
     held.comp.reset();
   }
@@ -77,7 +80,7 @@ int ImpCompManager::makeComps(NomenId id) {
   return SUCCESS;
 }
 
-int ImpCompManager::weightedIndex(const NomenId& id, std::initializer_list<std::int64_t> weights) {
+int ImpCompManager::weightedIndex(const NomenId& id, std::span<const std::int64_t> weights) {
   std::int64_t index = 0;
   for (int level = 0; const std::int64_t weight : weights) {
     index += weight * id.getPos(level++);

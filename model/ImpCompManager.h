@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "model/CompManager.h"
+#include "model/PlatformInfo.h"
 
 // A manager with a fixed number of positions. A concrete manager says which position an
 // identifier has, when a component may be added, and how it is linked to its parent.
@@ -14,10 +16,14 @@ class ImpCompManager : public CompManager {
  public:
   // The name begins the messages about adding a component.
   ImpCompManager(std::string_view name, int capacity);
-  // As the module unloads. Each position is cleared before its component is freed, as in a removal.
+  // With a position for as many of the kind as the platform can hold.
+  ImpCompManager(std::string_view name, MoId_t kind)
+      : ImpCompManager(name, PlatformInfo::CompMaxTbl[kind].total) {}
   ~ImpCompManager() override;
 
   void freeComps() override;
+  // Each position is cleared before its component is freed, as in a removal.
+  void release() override;
   void removeChildrenOf(const NomenId& parent, MoId_t kind, int most) override;
   Component* getComp(const NomenId& id) const override;
   PLView* getPLView(const NomenId& id) const override;
@@ -63,7 +69,10 @@ class ImpCompManager : public CompManager {
   int makeComps(NomenId id);
 
   // The sum of the identifier's positions, each times the weight for its level.
-  static int weightedIndex(const NomenId& id, std::initializer_list<std::int64_t> weights);
+  static int weightedIndex(const NomenId& id, std::span<const std::int64_t> weights);
+  static int weightedIndex(const NomenId& id, std::initializer_list<std::int64_t> weights) {
+    return weightedIndex(id, std::span(weights.begin(), weights.size()));
+  }
 
   // The steps of addCompPrivate. The two tests log when they are true.
   void logAdd(ErrLevel_t level, const auto&... pieces) const {

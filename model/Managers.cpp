@@ -50,7 +50,7 @@ struct Registration {
   HpCompManager* hotPlug = nullptr;
 };
 
-// Parents before their children.
+// As the managers are defined. Nothing goes through them in this order.
 constexpr std::array<Registration, 21> kRegistrations{{
     {SYSTEM_MO, &Managers::systemManager},
     {DOMAIN_MO, &Managers::domainManager},
@@ -89,10 +89,28 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
 constinit PerKind<CompManager*> Managers::compManagers = registryOf(&Registration::manager);
 constinit PerKind<HpCompManager*> Managers::hpCompManagers = registryOf(&Registration::hotPlug);
 
-void Managers::freeAll() {
-  for (const Registration& row : kRegistrations) {
-    row.manager->freeComps();
+namespace {
+
+// Made after the managers, so gone before them: as the module unloads, it empties them backwards by
+// kind, children first, whatever the order of their definitions.
+struct Unload {
+  Unload() = default;
+  Unload(const Unload&) = delete;
+  Unload& operator=(const Unload&) = delete;
+  ~Unload() {
+    for (std::size_t kind = kNumKinds; kind-- > 0;) {
+      if (CompManager* manager = Managers::compManagers[kind]) {
+        manager->release();
+      }
+    }
   }
+};
+const Unload kUnload;
+
+}  // namespace
+
+void Managers::freeAll() {
+  forEachByKind([](MoId_t /*kind*/, CompManager& manager) { manager.freeComps(); });
 }
 
 void Managers::removeChildren(const NomenId& parent) {

@@ -77,6 +77,17 @@ class Managers {
     return manager != nullptr ? manager->getPLView(id) : nullptr;
   }
 
+  // Calls visit(kind, manager) for each manager, by kind: so parents before their children. The
+  // fill and the reset go through the managers in this order, and the unload backwards.
+  template <class Visit>
+  static void forEachByKind(const Visit& visit) {
+    for (std::size_t kind = 0; kind < kNumKinds; ++kind) {
+      if (CompManager* manager = compManagers[kind]) {
+        visit(static_cast<MoId_t>(kind), *manager);
+      }
+    }
+  }
+
   // Removes every component, parents first, each with all below it.
   static void freeAll();
   // Has the managers of the kinds that a component of the parent's kind contains remove its

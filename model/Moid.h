@@ -4,9 +4,11 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Records.h"
 #include "platform/ZphUtil.h"
 
-// The kinds of component. Parents come before their children, which is the order of the fill.
+// The kinds of component. Parents come before their children, so this is the order in which the
+// fill and the reset go through the managers, and the unload goes backwards.
 enum MoId_t : int {
   SYSTEM_MO,
   DOMAIN_MO,
@@ -107,16 +109,9 @@ class MoId {
     return board == CPU_B_MO || board == DUALCPU_MO || board == QIB_MO;
   }
 
-  // As far as we model them: none on a Qib board.
+  // As many as the ports of its slot; as far as we model them, none on a Qib board.
   static constexpr int numProcsOn(MoId_t board) {
-    switch (board) {
-      case CPU_B_MO:
-        return 4;
-      case DUALCPU_MO:
-        return 2;
-      default:
-        return 0;
-    }
+    return board == CPU_B_MO || board == DUALCPU_MO ? portsOfSlot(slotOf(board)) : 0;
   }
 
   static constexpr bool carriesCards(MoId_t board) {

@@ -19,6 +19,11 @@ inline constexpr int kNumControllers = 2;  // each with one peripheral board
 inline constexpr int kNumFanTrays = 8;
 inline constexpr int kNumPowerSupplies = 6;
 
+// The ports of the board in a slot, which are its processors' places.
+constexpr int portsOfSlot(int slot) {
+  return slot == 0 ? kPortsPerSlot : kPortsPerExpander - kPortsPerSlot;
+}
+
 // The library may hand back any number for these, so they are not enumerations.
 using qx_DomainID = std::int32_t;
 using qx_Time = std::int32_t;  // seconds since the epoch

@@ -2,11 +2,11 @@
 // the platform library's array, and the limits that hold when the library gives none.
 #pragma once
 
+#include <algorithm>
+
 #include "sensors/ThreshCompsBoard.h"
 
 struct ThreshCompsCp : ThreshCompsBoard {
-  ThreshCompsCp() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsCp",
       .board = kCenterplane,
@@ -19,8 +19,6 @@ struct ThreshCompsCp : ThreshCompsBoard {
 };
 
 struct ThreshCompsCsb : ThreshCompsBoard {
-  ThreshCompsCsb() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsCsb",
       .board = kSupportBoard,
@@ -40,8 +38,6 @@ struct ThreshCompsCsb : ThreshCompsBoard {
 };
 
 struct ThreshCompsSc : ThreshCompsBoard {
-  ThreshCompsSc() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsSc",
       .board = kController,
@@ -65,8 +61,6 @@ struct ThreshCompsSc : ThreshCompsBoard {
 };
 
 struct ThreshCompsScPer : ThreshCompsBoard {
-  ThreshCompsScPer() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsScPer",
       .board = kPeripheralBoard,
@@ -84,8 +78,6 @@ struct ThreshCompsScPer : ThreshCompsBoard {
 };
 
 struct ThreshCompsExb : ThreshCompsBoard {
-  ThreshCompsExb() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsExb",
       .board = kExpanderBoard,
@@ -106,8 +98,6 @@ struct ThreshCompsExb : ThreshCompsBoard {
 };
 
 struct ThreshCompsCpu : ThreshCompsBoard {
-  ThreshCompsCpu() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsCpu",
       .board = kCpuBoard,
@@ -126,8 +116,6 @@ struct ThreshCompsCpu : ThreshCompsBoard {
 };
 
 struct ThreshCompsDcpu : ThreshCompsBoard {
-  ThreshCompsDcpu() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsDcpu",
       .board = kDualCpuBoard,
@@ -147,8 +135,6 @@ struct ThreshCompsDcpu : ThreshCompsBoard {
 };
 
 struct ThreshCompsPci : ThreshCompsBoard {
-  ThreshCompsPci() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsPci",
       .board = kPciBoard,
@@ -170,8 +156,6 @@ struct ThreshCompsPci : ThreshCompsBoard {
 };
 
 struct ThreshCompsCpci : ThreshCompsBoard {
-  ThreshCompsCpci() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsCpci",
       .board = kCpciBoard,
@@ -181,8 +165,6 @@ struct ThreshCompsCpci : ThreshCompsBoard {
 };
 
 struct ThreshCompsQpci : ThreshCompsBoard {
-  ThreshCompsQpci() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsQpci",
       .board = kQpciBoard,
@@ -207,8 +189,6 @@ struct ThreshCompsQpci : ThreshCompsBoard {
 };
 
 struct ThreshCompsHpcix : ThreshCompsBoard {
-  ThreshCompsHpcix() : ThreshCompsBoard(kLimits) {}
-
   static constexpr LimitSet kLimits{
       .name = "ThreshCompsHpcix",
       .board = kHpcixBoard,
@@ -249,3 +229,8 @@ inline constexpr std::array<KindLimits, 11> kLimitSetsByKind{{
     {QPCI_MO, ThreshCompsQpci::kLimits},
     {HPCIX_B_MO, ThreshCompsHpcix::kLimits},
 }};
+
+constexpr bool hasLimitSet(MoId_t kind) {
+  return std::any_of(kLimitSetsByKind.begin(), kLimitSetsByKind.end(),
+                     [kind](const KindLimits& row) { return row.kind == kind; });
+}

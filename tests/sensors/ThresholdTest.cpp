@@ -71,7 +71,7 @@ TEST(Thresholds, HaveNeitherBoundsNorRuleWordForALevelThatTheyLack) {
     Level level;
     std::string message;
   };
-  const ThreshCompsSc set;
+  const ThreshCompsBoard set(ThreshCompsSc::kLimits);
   takeLog();
   for (const auto& [comp, level, message] : std::initializer_list<Case>{
            {ThreshGlob::AMBIENT, ABOVE_MAXIMUM,
@@ -107,7 +107,7 @@ TEST(Thresholds, AreTestedFromTheTopEvenIfTheirLimitsAreUnsetOrDoNotRise) {
 }
 
 TEST(Thresholds, DoNotExistForANumberThatIsNoComponent) {
-  const ThreshCompsCp set;
+  const ThreshCompsBoard set(ThreshCompsCp::kLimits);
   for (const int comp : {-1, 8, 19, 20}) {
     EXPECT_EQ(set.threshLevel(static_cast<ThreshGlob::ThreshComp_t>(comp), 20).level, 8) << comp;
   }
