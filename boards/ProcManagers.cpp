@@ -28,7 +28,7 @@ int ProcManager::addCompPrivate(const NomenId& id) {
   const int exb = board->expander();
   const int slot = board->slot();
   const int number = id.getPos();
-  const qx_prd* port = usablePort(exb, slot * kPortsPerSlot + number);
+  const qx_prd* port = usablePort(exb, portOf(slot, number));
   if (port == nullptr) {
     return SUCCESS;
   }

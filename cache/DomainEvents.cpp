@@ -197,7 +197,7 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
     const NomenId id = NomenId::makeProc(exb, *slot, board, proc);
     if (attaches) {
       // Now the named domain's down event, and no other's, takes them.
-      domain->claimPort(exb, *slot * kPortsPerSlot + proc);
+      domain->claimPort(exb, portOf(*slot, proc));
       attachProc(id);
     } else {
       detachProc(id);

@@ -23,16 +23,16 @@ void forEachProcPort(const qx_gdcd& record, const auto& visit) {
 }
 
 NomenId procAt(int exb, int port) {
-  const int slot = port / kPortsPerSlot;
+  const int slot = slotOfPort(port);
   const MoId_t board = PlatformInfo::presence().getSlotType(exb, slot);
-  return NomenId::makeProc(exb, slot, board, port % kPortsPerSlot);
+  return NomenId::makeProc(exb, slot, board, procOfPort(port));
 }
 
 }  // namespace
 
 void Domain::addProcs() const {
   forEachProcPort(postRecord_, [this](int exb, int port) {
-    if (isBoardActive(exb, port / kPortsPerSlot)) {
+    if (isBoardActive(exb, slotOfPort(port))) {
       attachProc(procAt(exb, port));
     }
   });

@@ -38,7 +38,7 @@ const qx_prd* DomainGlob::getPort(int exb, int port, int type, qx_prdrsv& status
                   record.prd_ptype);
       return nullptr;
     }
-    status = domain->getSysBoardPostStat(exb, port / kPortsPerSlot);
+    status = domain->getSysBoardPostStat(exb, slotOfPort(port));
     return &record;
   }
   return nullptr;

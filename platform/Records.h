@@ -23,6 +23,10 @@ inline constexpr int kNumPowerSupplies = 6;
 constexpr int portsOfSlot(int slot) {
   return slot == 0 ? kPortsPerSlot : kPortsPerExpander - kPortsPerSlot;
 }
+// A processor's port on its expander, from its slot and its number on the board, and back.
+constexpr int portOf(int slot, int proc) { return slot * kPortsPerSlot + proc; }
+constexpr int slotOfPort(int port) { return port / kPortsPerSlot; }
+constexpr int procOfPort(int port) { return port % kPortsPerSlot; }
 
 // The library may hand back any number for these, so they are not enumerations.
 using qx_DomainID = std::int32_t;

@@ -33,7 +33,8 @@ void ddlPrint(const char* category, const char* text) {
   if (!vigil::discarding) {
     vigil::lines().push_back(line);
   }
-  if (const auto& hook = vigil::lineHook()) {
+  // A copy, as the hook may replace itself.
+  if (const auto hook = vigil::lineHook()) {
     hook(line);
   }
 }

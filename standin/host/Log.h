@@ -21,7 +21,8 @@ std::vector<LogLine> takeLog();
 // While on, new lines are dropped.
 void discardLog(bool on);
 
-// Called with each line as ddlPrint is, after the line is kept; empty for none.
+// Called with each line as ddlPrint is, after the line is kept or dropped; empty for none. The hook
+// may replace itself.
 void onEachLine(std::function<void(const LogLine&)> hook);
 
 }  // namespace vigil

@@ -19,10 +19,9 @@ constexpr PostReport kForeignBoard = [] {
 }();
 
 void writeReport(const PostReport& report, qx_BoardLocation at, qx_gdcd& record) {
-  const int firstPort = at.slot * kPortsPerSlot;
+  const int firstPort = portOf(at.slot, 0);
   record.boardStatus[at.expander][at.slot] = report.status;
-  std::copy_n(report.ports.begin(), std::min(kPortsPerSlot, kPortsPerExpander - firstPort),
-              &record.ports[at.expander][firstPort]);
+  std::copy_n(report.ports.begin(), portsOfSlot(at.slot), &record.ports[at.expander][firstPort]);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ Place::Place(std::string_view text) : name(text) {
     }
   }
   if (row != nullptr && inSlot()) {
-    proc = take(text, "/P", row->location == 0 ? kPortsPerSlot : kPortsPerExpander - kPortsPerSlot);
+    proc = take(text, "/P", portsOfSlot(row->location));
     bank = proc ? take(text, "/B", kBanksPerProc) : std::nullopt;
     dimm = bank ? take(text, "/D", kDimmsPerBank) : std::nullopt;
     if (!proc && text.size() > 1 && text.front() == '/') {

@@ -49,8 +49,8 @@ std::vector<Unit> dimmPositions(const Unit& board) {
 qx_prd healthyPort(const Slot& slot, int number) {
   const qx_prdrsv memory = slot.board.kind == &kinds::cpu ? kPostOk : kPostAbsent;
   qx_prd port{};
-  port.portId = static_cast<std::uint16_t>(100 * slot.location.expander +
-                                           kPortsPerSlot * slot.location.slot + number);
+  port.portId =
+      static_cast<std::uint16_t>(100 * slot.location.expander + portOf(slot.location.slot, number));
   port.status = kPostOk;
   port.prd_ptype = number < slot.board.kind->processors ? kProcessorPort : kIoPort;
   port.portInfo = kPortInfo;
