@@ -1,12 +1,38 @@
 // The managers of the cards on the I/O boards.
 #pragma once
 
+#include <algorithm>
+
 #include "model/HpCompManager.h"
 #include "model/PlatformInfo.h"
 
 // Each expander has positions for as many cards, and optical cards, as a board can carry.
 static_assert(PlatformInfo::CompMaxTbl[PCI_C_MO].total == kNumExpanders * kCardsPerBoard);
 static_assert(PlatformInfo::CompMaxTbl[PAROLI_MO].total == kNumExpanders * kOpticalCardsPerBoard);
+
+// A card's node stands among its board's by its cassette, and an optical card's by its number
+// among those: how many of each the numbers of a board's cards reach.
+constexpr int cassettesOn(MoId_t board) {
+  int reached = 0;
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    reached = std::max(reached, NomenId::cassetteOf(board, card) + 1);
+  }
+  return reached;
+}
+constexpr int opticalCardsOn() {
+  int reached = 0;
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    reached = std::max(reached, NomenId::opticalIndexOf(card) + 1);
+  }
+  return reached;
+}
+static_assert(PlatformInfo::childrenOf(PCI_MO, PCI_C_MO) == cassettesOn(PCI_MO) &&
+                  PlatformInfo::childrenOf(HPCIX_B_MO, PCI_C_MO) == cassettesOn(HPCIX_B_MO) &&
+                  PlatformInfo::childrenOf(QPCI_MO, PCI_C_MO) == cassettesOn(QPCI_MO),
+              "a board contains as many cards as its cassettes");
+static_assert(PlatformInfo::childrenOf(QPCI_MO, PAROLI_MO) == opticalCardsOn() &&
+                  opticalCardsOn() == kOpticalCardsPerBoard,
+              "a Qpci board contains as many optical cards as it numbers");
 
 class PciCardManager final : public HpCompManager {
  public:

@@ -51,6 +51,8 @@ static_assert(MoId::numProcsOn(CPU_B_MO) == kProcWeights[1] &&
               MoId::numProcsOn(CPU_B_MO) + MoId::numProcsOn(DUALCPU_MO) == kProcWeights[0]);
 static_assert(PlatformInfo::childrenOf(CPU_B_MO, PROC_MO) == MoId::numProcsOn(CPU_B_MO) &&
               PlatformInfo::childrenOf(DUALCPU_MO, PROC_MO) == MoId::numProcsOn(DUALCPU_MO));
+// None is modelled on a Qib board, but its processors' positions would still be its slot's ports.
+static_assert(PlatformInfo::childrenOf(QIB_MO, PROC_MO) <= portsOfSlot(MoId::slotOf(QIB_MO)));
 static_assert(PlatformInfo::childrenOf(PROC_MO, MEMBANK_MO) == kBankWeights[2] / kBankWeights[3]);
 static_assert(PlatformInfo::childrenOf(MEMBANK_MO, DIMM_MO) == kDimmWeights[3] / kDimmWeights[4]);
 

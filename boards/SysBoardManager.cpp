@@ -38,6 +38,9 @@ int SysBoardManagerBase::addCompPrivate(const NomenId& id) {
     expander->setSysBoard(added);
     cell = {kind_};
   };
+  // A slot holds one board, which is the first and only of its expander's children of that slot.
+  static_assert(PlatformInfo::childrenOf(EXB_MO, SLOT0_MO) == 1 &&
+                PlatformInfo::childrenOf(EXB_MO, SLOT1_MO) == 1);
   return adopt(id, std::move(board), 0, link, "EXB ", exb);
 }
 

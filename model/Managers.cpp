@@ -119,10 +119,10 @@ void Managers::removeChildren(const NomenId& parent) {
     if (contained.type == NO_MO) {
       continue;
     }
-    for (const Registration& row : kRegistrations) {
-      if (row.kind == contained.type || MoId::isMoidSynonym(contained.type, row.kind)) {
-        row.manager->removeChildrenOf(parent, row.kind, contained.max);
+    forEachByKind([&](MoId_t kind, CompManager& manager) {
+      if (kind == contained.type || MoId::isMoidSynonym(contained.type, kind)) {
+        manager.removeChildrenOf(parent, kind, contained.max);
       }
-    }
+    });
   }
 }

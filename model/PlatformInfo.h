@@ -34,7 +34,8 @@ class PlatformInfo {
 
   // The kinds of children that each kind has, in the order in which the tree lists them.
   static const PerKind<ContainmentRow> containInfoTbl;
-  // Each kind's total is its manager's number of positions.
+  // Each kind's total is its manager's number of positions, but for the domains', which is -1:
+  // their manager has one for each domain.
   static const PerKind<Maxima> CompMaxTbl;
   static const PerKind<pvInfo_t> pvInfoTbl;
 
@@ -58,8 +59,9 @@ class PlatformInfo {
   static std::string spareSCHostName;
 };
 
-// The counts come from the platform's records, and so do those of the managers and of the records'
-// readers; the few written here have no other copy.
+// The counts come from the platform's records, as do the records' readers'. Those written here as
+// numbers are of what the platform's records do not hold. The managers size themselves by
+// CompMaxTbl.
 inline constexpr PerKind<PlatformInfo::ContainmentRow> PlatformInfo::containInfoTbl =
     perKind<ContainmentRow>({}, {
                                     {SYSTEM_MO,
