@@ -11,27 +11,24 @@ static_assert(PlatformInfo::CompMaxTbl[PCI_C_MO].total == kNumExpanders * kCards
 static_assert(PlatformInfo::CompMaxTbl[PAROLI_MO].total == kNumExpanders * kOpticalCardsPerBoard);
 
 // A card's node stands among its board's by its cassette, and an optical card's by its number
-// among those: how many of each the numbers of a board's cards reach.
+// among those: how many such numbers the positions of a board's cards reach.
+constexpr int numbersReached(const auto& numberOf) {
+  int reached = 0;
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    reached = std::max(reached, numberOf(card) + 1);
+  }
+  return reached;
+}
 constexpr int cassettesOn(MoId_t board) {
-  int reached = 0;
-  for (int card = 0; card < kCardsPerBoard; ++card) {
-    reached = std::max(reached, NomenId::cassetteOf(board, card) + 1);
-  }
-  return reached;
+  return numbersReached([board](int card) { return NomenId::cassetteOf(board, card); });
 }
-constexpr int opticalCardsOn() {
-  int reached = 0;
-  for (int card = 0; card < kCardsPerBoard; ++card) {
-    reached = std::max(reached, NomenId::opticalIndexOf(card) + 1);
-  }
-  return reached;
-}
+inline constexpr int kOpticalCardsNumbered = numbersReached(NomenId::opticalIndexOf);
 static_assert(PlatformInfo::childrenOf(PCI_MO, PCI_C_MO) == cassettesOn(PCI_MO) &&
                   PlatformInfo::childrenOf(HPCIX_B_MO, PCI_C_MO) == cassettesOn(HPCIX_B_MO) &&
                   PlatformInfo::childrenOf(QPCI_MO, PCI_C_MO) == cassettesOn(QPCI_MO),
               "a board contains as many cards as its cassettes");
-static_assert(PlatformInfo::childrenOf(QPCI_MO, PAROLI_MO) == opticalCardsOn() &&
-                  opticalCardsOn() == kOpticalCardsPerBoard,
+static_assert(PlatformInfo::childrenOf(QPCI_MO, PAROLI_MO) == kOpticalCardsNumbered &&
+                  kOpticalCardsNumbered == kOpticalCardsPerBoard,
               "a Qpci board contains as many optical cards as it numbers");
 
 class PciCardManager final : public HpCompManager {
