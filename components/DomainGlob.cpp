@@ -1,5 +1,7 @@
 #include "components/DomainGlob.h"
 
+#include <optional>
+
 #include "components/DomainManager.h"
 #include "model/Managers.h"
 
@@ -8,6 +10,30 @@ namespace {
 void resetCount(DomainGlob::StopCounts& counts, qx_DomainID domain, std::string_view operation) {
   counts[domain] = 0;
   logInternal(Message, "DomainGlob::", operation, "() -- Domain: ", domain, " Stop = 0");
+}
+
+// Whether the domain's record can speak for the port: the domain was read whole, has a POST record,
+// and does not say that the port is another domain's.
+bool speaksFor(const Domain* domain, int exb, int port) {
+  return domain != nullptr && domain->getErr() == SUCCESS && domain->hasPostRecord() &&
+         domain->postRecord().ports[exb][port].status != kPostOtherDomain;
+}
+
+// A board that moved is still listed in the record that its old domain read last, and that domain
+// may come first; the domain that claimed the port last has the newer word.
+const Domain* holderOf(int exb, int port) {
+  if (const std::optional<qx_DomainID> claim = Domain::portClaims[exb][port]) {
+    if (const Domain* claimant = Managers::domainManager.at(*claim);
+        speaksFor(claimant, exb, port)) {
+      return claimant;
+    }
+  }
+  for (qx_DomainID id = 0; id < kNumDomains; ++id) {
+    if (const Domain* domain = Managers::domainManager.at(id); speaksFor(domain, exb, port)) {
+      return domain;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -24,22 +50,16 @@ const qx_prd* DomainGlob::getPort(int exb, int port, int type, qx_prdrsv& status
   if (!inRange(exb, kNumExpanders) || !inRange(port, kPortsPerExpander)) {
     return nullptr;
   }
-  for (qx_DomainID id = 0; id < kNumDomains; ++id) {
-    const Domain* domain = Managers::domainManager.at(id);
-    if (domain == nullptr || domain->getErr() != SUCCESS || !domain->hasPostRecord()) {
-      continue;
-    }
-    const qx_prd& record = domain->postRecord().ports[exb][port];
-    if (record.status == kPostOtherDomain) {
-      continue;
-    }
-    if (type != kAnyPort && type != record.prd_ptype) {
-      logInternal(Message, "DomainGlob::getPort() -- port ", exb, '.', port, ", Post prd_ptype is ",
-                  record.prd_ptype);
-      return nullptr;
-    }
-    status = domain->getSysBoardPostStat(exb, slotOfPort(port));
-    return &record;
+  const Domain* domain = holderOf(exb, port);
+  if (domain == nullptr) {
+    return nullptr;
   }
-  return nullptr;
+  const qx_prd& record = domain->postRecord().ports[exb][port];
+  if (type != kAnyPort && type != record.prd_ptype) {
+    logInternal(Message, "DomainGlob::getPort() -- port ", exb, '.', port, ", Post prd_ptype is ",
+                record.prd_ptype);
+    return nullptr;
+  }
+  status = domain->getSysBoardPostStat(exb, slotOfPort(port));
+  return &record;
 }

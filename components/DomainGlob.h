@@ -37,7 +37,9 @@ class DomainGlob {
     text += wordOf(postDisplayStr, code);
   }
 
-  // The port's record in the first domain that reports it, or null; and in status, the POST status
-  // of its board. Valid until that domain next reads its POST record.
+  // The port's record, or null; and in status, the POST status of its board, from the same domain.
+  // The record is that of the domain that claims the port, if that domain can give it, or else of
+  // the first that can. Null also when that record lists the port with another type than the one
+  // asked for (kAnyPort takes any). Valid until that domain next reads its POST record.
   static const qx_prd* getPort(int exb, int port, int type, qx_prdrsv& status);
 };
