@@ -1,11 +1,14 @@
 // The command table, and the steps that all commands share.
 #include "cache/PkgTesselCorvane.h"
 
-#include <dlfcn.h>
 #include <tcl.h>
 
 #include <array>
+#include <cstdint>
+#include <fstream>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -187,6 +190,31 @@ constinit const Tcl_ObjType kThisCopy{.name = "PkgTesselCorvane module",
                                       .updateStringProc = nullptr,
                                       .setFromAnyProc = neverConverts};
 
+// The file that holds the address, as the kernel names it: by its absolute path, whatever folder
+// the host loaded it from and has gone to since. Empty when the kernel does not say.
+std::string mappedFileOf(const void* address) {
+  const auto wanted = reinterpret_cast<std::uintptr_t>(address);
+  std::ifstream maps("/proc/self/maps");
+  // Each line is "start-end access offset device inode path"; anonymous memory has no path.
+  for (std::string line; std::getline(maps, line);) {
+    std::istringstream fields(line);
+    std::uintptr_t start = 0;
+    std::uintptr_t end = 0;
+    char dash = 0;
+    std::string access;
+    std::string offset;
+    std::string device;
+    std::string inode;
+    fields >> std::hex >> start >> dash >> end >> access >> offset >> device >> inode >> std::ws;
+    if (fields && start <= wanted && wanted < end) {
+      std::string file;
+      std::getline(fields, file);
+      return file.starts_with('/') ? file : std::string();
+    }
+  }
+  return {};
+}
+
 // Whether this is the process's first copy of the module, or the one loaded again; otherwise the
 // interpreter's result names the file of the first.
 bool claimProcess(Tcl_Interp* interp) {
@@ -198,11 +226,9 @@ bool claimProcess(Tcl_Interp* interp) {
   if (first == &kThisCopy) {
     return true;
   }
-  Dl_info where{};
-  const bool named =
-      dladdr(first, &where) != 0 && where.dli_fname != nullptr && *where.dli_fname != '\0';
+  const std::string file = mappedFileOf(first);
   Tcl_AppendResult(interp, Pkg::name, " is already loaded from ",
-                   named ? where.dli_fname : "another file", nullptr);
+                   file.empty() ? "another file" : file.c_str(), nullptr);
   return false;
 }
 
