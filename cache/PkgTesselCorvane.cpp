@@ -1,6 +1,7 @@
 // The command table, and the steps that all commands share.
 #include "cache/PkgTesselCorvane.h"
 
+#include <dlfcn.h>
 #include <tcl.h>
 
 #include <array>
@@ -191,7 +192,8 @@ constinit const Tcl_ObjType kThisCopy{.name = "PkgTesselCorvane module",
                                       .setFromAnyProc = neverConverts};
 
 // The file that holds the address, as the kernel names it: by its absolute path, whatever folder
-// the host loaded it from and has gone to since. Empty when the kernel does not say.
+// the host loaded it from and has gone to since, with its links resolved, and " (deleted)" after it
+// once it has been deleted or replaced. Empty when the kernel does not say.
 std::string mappedFileOf(const void* address) {
   const auto wanted = reinterpret_cast<std::uintptr_t>(address);
   std::ifstream maps("/proc/self/maps");
@@ -215,6 +217,19 @@ std::string mappedFileOf(const void* address) {
   return {};
 }
 
+// The file of the copy that holds the address; without the kernel's word, the name that it was
+// loaded by, if that is absolute. Otherwise empty.
+std::string fileOf(const void* address) {
+  if (std::string file = mappedFileOf(address); !file.empty()) {
+    return file;
+  }
+  Dl_info where{};
+  if (dladdr(address, &where) != 0 && where.dli_fname != nullptr && where.dli_fname[0] == '/') {
+    return where.dli_fname;
+  }
+  return {};
+}
+
 // Whether this is the process's first copy of the module, or the one loaded again; otherwise the
 // interpreter's result names the file of the first.
 bool claimProcess(Tcl_Interp* interp) {
@@ -226,7 +241,7 @@ bool claimProcess(Tcl_Interp* interp) {
   if (first == &kThisCopy) {
     return true;
   }
-  const std::string file = mappedFileOf(first);
+  const std::string file = fileOf(first);
   Tcl_AppendResult(interp, Pkg::name, " is already loaded from ",
                    file.empty() ? "another file" : file.c_str(), nullptr);
   return false;
