@@ -31,8 +31,7 @@ void NomenId::setNextSequential() {
   } else if (kind == PROC_MO) {
     nextProc();
   } else if (kind == PAROLI_MO) {
-    *this = getPos() == 2 ? makeParoliCard(getPos(0) + 1, 0)
-                          : makeParoliBoard(*this).child(PAROLI_MO, getPos() + 2);
+    nextOpticalCard();
   } else if (kind == PCI_C_MO) {
     nextPciCard();
   } else if (isValid()) {
@@ -51,6 +50,14 @@ void NomenId::nextProc() {
   } else if (exb != kNumExpanders - 1) {
     *this = makeProc(exb + 1, 0, CPU_B_MO, 0);
   }
+}
+
+// The walk starts on an optical position, and steps only onto others.
+void NomenId::nextOpticalCard() {
+  const int next = opticalIndexOf(getPos()) + 1;
+  *this = next < kOpticalCardsPerBoard
+              ? makeParoliBoard(*this).child(PAROLI_MO, kOpticalPositions[next])
+              : makeParoliCard(getPos(0) + 1, kOpticalPositions[0]);
 }
 
 void NomenId::nextPciCard() {
