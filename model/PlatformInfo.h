@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -137,6 +138,31 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
   }
   return 0;
 }
+
+// Every position of a board that carries cards has a slot id, and a Qpci board's optical
+// positions, alone, have PAR and their number.
+constexpr bool slotIdsFilled(const PlatformInfo::CardSlotIds& slotIds) {
+  return std::none_of(slotIds.begin(), slotIds.end(),
+                      [](std::string_view slotId) { return slotId.empty(); });
+}
+constexpr bool opticalSlotIdsInPlace() {
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    const std::string_view slotId = PlatformInfo::qpciCardSlotId[card];
+    const int number = NomenId::opticalIndexOf(card);
+    const bool named = slotId.size() == 4 && slotId.starts_with("PAR");
+    if (named != (number >= 0) || (named && slotId[3] != '0' + number)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(slotIdsFilled(PlatformInfo::hpciCardSlotId) &&
+                  slotIdsFilled(PlatformInfo::hpcixCardSlotId) &&
+                  slotIdsFilled(PlatformInfo::qpciCardSlotId),
+              "a slot-id table must have an id for each of kCardsPerBoard positions");
+static_assert(
+    opticalSlotIdsInPlace(),
+    "qpciCardSlotId must have PAR0, PAR1... at NomenId::kOpticalPositions, and only there");
 
 // The fill and the reset go through the managers by kind, and the unload backwards, so that a
 // parent is there for its children to be linked to, and gone only after them.
