@@ -89,25 +89,19 @@ NomenId NomenId::setupParent() const {
     logInternal(Warning, "NomenId::setupParent(): Invalid Nomenid. depth = ", reportedDepth());
     return {};
   }
-  switch (getMoid()) {
-    case SYSTEM_MO:
-      return {};
-    case DOMAIN_MO:
-    case CP_MO:
-    case POWERSUPPLY_MO:
-    case FANTRAY_MO:
-      return makeSystem();
-    case CSB_MO:
-    case SC_MO:
-    case SCPER_MO:
-    case EXB_MO:
-      return makeCp();
-    case SCPART_MO:
-      return makeSc(getPos());
-    default:
-      if (depth_ < 2) {
-        logInternal(Warning, "NomenId::setupParent(): Invalid depth (<2). depth = ", depth_);
-      }
-      return firstLevels(depth_ - 1);
+  const MoId_t kind = getMoid();
+  if (kind == SYSTEM_MO) {
+    return {};
   }
+  // A controller's part is no child in the containment table.
+  if (kind == SCPART_MO) {
+    return makeSc(getPos());
+  }
+  if (const MoId_t parent = PlatformInfo::singleParentOf(kind); parent != NO_MO) {
+    return single(parent, 0);
+  }
+  if (depth_ < 2) {
+    logInternal(Warning, "NomenId::setupParent(): Invalid depth (<2). depth = ", depth_);
+  }
+  return firstLevels(depth_ - 1);
 }

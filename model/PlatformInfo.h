@@ -47,6 +47,12 @@ class PlatformInfo {
   // How many children of a kind a parent of its kind contains: none when it lists no such column.
   static constexpr int childrenOf(MoId_t parent, MoId_t child);
 
+  // There is one of each of these, and what they contain has a single level, numbered among its
+  // parent's children.
+  static constexpr std::array kSingleParents{SYSTEM_MO, CP_MO};
+  // The one of kSingleParents whose row lists the kind, or NO_MO.
+  static constexpr MoId_t singleParentOf(MoId_t kind);
+
   // Null for a kind of board that carries no cards.
   static const CardSlotIds* cardSlotIds(MoId_t board);
 
@@ -164,6 +170,17 @@ static_assert(
     opticalSlotIdsInPlace(),
     "qpciCardSlotId must have PAR0, PAR1... at NomenId::kOpticalPositions, and only there");
 
+constexpr MoId_t PlatformInfo::singleParentOf(MoId_t kind) {
+  for (const MoId_t parent : kSingleParents) {
+    for (const Containment& column : containInfoTbl[parent]) {
+      if (kind != NO_MO && column.type == kind) {
+        return parent;
+      }
+    }
+  }
+  return NO_MO;
+}
+
 // The fill and the reset go through the managers by kind, and the unload backwards, so that a
 // parent is there for its children to be linked to, and gone only after them.
 constexpr bool kindsListParentsFirst() {
@@ -184,7 +201,7 @@ static_assert(kindsListParentsFirst(), "a kind of child comes before its parent 
 // What hangs off the system and the centerplane goes by its number among its parent's children, so
 // each of a manager's positions has a place in the parent's node.
 constexpr bool numbersFitParents() {
-  for (const MoId_t parent : {SYSTEM_MO, CP_MO}) {
+  for (const MoId_t parent : PlatformInfo::kSingleParents) {
     for (const PlatformInfo::Containment& column : PlatformInfo::containInfoTbl[parent]) {
       if (column.type != NO_MO && column.type != DOMAIN_MO &&
           PlatformInfo::CompMaxTbl[column.type].total != column.max) {
