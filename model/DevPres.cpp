@@ -128,6 +128,11 @@ auto* DevPres::entryOf(auto& table, const NomenId& id) {
 
 bool DevPres::hasEntry(const NomenId& id) const { return entryOf(*this, id) != nullptr; }
 
+bool DevPres::isPresent(const NomenId& id) const {
+  const bool* const flag = entryOf(*this, id);
+  return flag != nullptr && *flag;
+}
+
 void DevPres::setCompPres(const NomenId& id, bool present) {
   bool* const flag = entryOf(*this, id);
   if (flag == nullptr) {

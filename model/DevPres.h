@@ -16,13 +16,14 @@ class DevPres {
   DevPres();
   constexpr explicit DevPres(Empty /*tag*/) {}
 
-  bool isSCPresent(int n) const { return entryOr(scPres_, n, false); }
-  bool isSCPERPresent(int n) const { return entryOr(scPerPres_, n, false); }
-  bool isCPPresent() const { return cpPres_; }
-  bool isCSBPresent(int n) const { return entryOr(csbPres_, n, false); }
-  bool isEXBPresent(int exb) const { return entryOr(exbPres_, exb, false); }
-  bool isFTPresent(int n) const { return entryOr(ftPres_, n, false); }
-  bool isPSPresent(int n) const { return entryOr(psPres_, n, false); }
+  // These read the entries that the events write, so each kind's flags are chosen in one place.
+  bool isSCPresent(int n) const { return isPresent(NomenId::makeSc(n)); }
+  bool isSCPERPresent(int n) const { return isPresent(NomenId::makeScPer(n)); }
+  bool isCPPresent() const { return isPresent(NomenId::makeCp()); }
+  bool isCSBPresent(int n) const { return isPresent(NomenId::makeCsb(n)); }
+  bool isEXBPresent(int exb) const { return isPresent(NomenId::makeExb(exb)); }
+  bool isFTPresent(int n) const { return isPresent(NomenId::makeFanTray(n)); }
+  bool isPSPresent(int n) const { return isPresent(NomenId::makePowerSupply(n)); }
   bool isHpciCassettePresent(int exb, int cassette) const {
     return entryOr(entryOr(hpciCassPres_, exb, {}), cassette, false);
   }
@@ -50,6 +51,8 @@ class DevPres {
     MoId_t type = NO_MO;
   };
 
+  // Whether the component's entry says present. Absent without one.
+  bool isPresent(const NomenId& id) const;
   Slot slotAt(int exb, int slot) const { return entryOr(entryOr(slots_, exb, {}), slot, {}); }
   static Slot readSlot(int exb, int slot);
   // The component's flag in the table, or null.
