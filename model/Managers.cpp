@@ -1,5 +1,7 @@
 #include "model/Managers.h"
 
+#include <algorithm>
+
 #include "boards/CardManagers.h"
 #include "boards/CpuBoard.h"
 #include "boards/DualCpuBoard.h"
@@ -83,6 +85,56 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
   }
   return registry;
 }
+
+// The events record insertions and removals in the presence table, from which the managers of the
+// kinds that can be plugged in create their components. Such a kind has an entry for each component
+// that its manager can hold; one with a single level has none past them.
+constexpr bool isRecorded(const NomenId& id) { return DevPres(DevPres::Empty{}).hasEntry(id); }
+
+constexpr bool recordsEachOf(MoId_t kind) {
+  bool recorded = true;
+  const auto expect = [&recorded](const NomenId& id) { recorded = recorded && isRecorded(id); };
+  if (MoId::isSingleLevelMoid(kind)) {
+    const int total = PlatformInfo::CompMaxTbl[kind].total;
+    for (int n = 0; n < total; ++n) {
+      expect(NomenId::single(kind, n));
+    }
+    return recorded && !isRecorded(NomenId::single(kind, total));
+  }
+  for (int exb = 0; exb < kNumExpanders; ++exb) {
+    if (kind == UNKNOWN_MO) {
+      for (int slot = 0; slot < kSlotsPerExpander; ++slot) {
+        expect(NomenId::makeUnknownBoard(exb, slot));
+      }
+    } else if (MoId::isSysBoardMoid(kind)) {
+      expect(NomenId(kind, exb, MoId::slotOf(kind)));
+    } else if (kind == PCI_C_MO) {
+      for (const MoId_t board : MoId::kSysBoards) {
+        for (int card = 0; card < kCardsPerBoard; ++card) {
+          if (MoId::carriesCards(board) && NomenId::cassetteOf(board, card) >= 0) {
+            expect(NomenId(board, exb, 1).child(PCI_C_MO, card));
+          }
+        }
+      }
+    } else if (kind == PAROLI_MO) {
+      for (const int card : NomenId::kOpticalPositions) {
+        expect(NomenId::makeParoliCard(exb, card));
+      }
+    } else {
+      return false;
+    }
+  }
+  return recorded;
+}
+
+constexpr bool pluggedKindsRecorded() {
+  return std::all_of(kRegistrations.begin(), kRegistrations.end(), [](const Registration& row) {
+    return row.hotPlug == nullptr || recordsEachOf(row.kind);
+  });
+}
+static_assert(pluggedKindsRecorded(),
+              "DevPres::entryOf must have an entry for each component of a kind that can be "
+              "plugged in");
 
 }  // namespace
 

@@ -3,15 +3,8 @@
 #include "model/Error.h"
 #include "model/PlatformInfo.h"
 
-bool NomenId::hasParentLevel(std::string_view operation) const {
-  if (depth_ < 2) {
-    logInternal(Warning, "NomenId::", operation, "(): depth = ", reportedDepth(), "(less than 2)");
-  }
-  return depth_ >= 2;
-}
-
-MoId_t NomenId::getParentMoid() const {
-  return hasParentLevel("getParentMoid") ? getMoid(depth_ - 2) : NO_MO;
+void NomenId::logNoParentLevel(std::string_view operation) const {
+  logInternal(Warning, "NomenId::", operation, "(): depth = ", reportedDepth(), "(less than 2)");
 }
 
 int NomenId::getParentPos() const {

@@ -113,7 +113,9 @@ class NomenId {
   constexpr int getPos() const { return getPos(depth_ - 1); }
   constexpr int getPos(int level) const { return levelAt(level).pos; }
   // These two log when there is no level above.
-  MoId_t getParentMoid() const;
+  constexpr MoId_t getParentMoid() const {
+    return hasParentLevel("getParentMoid") ? getMoid(depth_ - 2) : NO_MO;
+  }
   int getParentPos() const;
 
   // A system board, or one whose type we do not know.
@@ -169,7 +171,13 @@ class NomenId {
   }
   // The depth as messages give it.
   constexpr int reportedDepth() const { return isValid() ? depth_ : -1; }
-  bool hasParentLevel(std::string_view operation) const;
+  constexpr bool hasParentLevel(std::string_view operation) const {
+    if (depth_ < 2) {
+      logNoParentLevel(operation);
+    }
+    return depth_ >= 2;
+  }
+  void logNoParentLevel(std::string_view operation) const;
   void nextProc();
   void nextOpticalCard();
   void nextPciCard();
