@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -8,6 +7,15 @@
 
 #include "model/DevPres.h"
 #include "model/Moid.h"
+
+// A board's slot ids, one for each position of a card. A table that is short would fill with
+// empty ids.
+template <class... Ids>
+constexpr Words<kCardsPerBoard> slotIdsOfCards(Ids... ids) {
+  static_assert(sizeof...(Ids) == kCardsPerBoard,
+                "a slot-id table must have an id for each of kCardsPerBoard positions");
+  return {std::string_view(ids)...};
+}
 
 // The fixed shape of the platform, and the little that is global about the one we run on.
 class PlatformInfo {
@@ -40,9 +48,9 @@ class PlatformInfo {
   static const PerKind<Maxima> CompMaxTbl;
   static const PerKind<pvInfo_t> pvInfoTbl;
 
-  static constexpr CardSlotIds hpciCardSlotId{"C3V0", "C5V0", "C3V1", "C5V1"};
-  static constexpr CardSlotIds hpcixCardSlotId{"C3V0", "C5V0", "C3V1", "C3V2"};
-  static constexpr CardSlotIds qpciCardSlotId{"PAR0", "C3V0", "PAR1", "C5V0"};
+  static constexpr CardSlotIds hpciCardSlotId = slotIdsOfCards("C3V0", "C5V0", "C3V1", "C5V1");
+  static constexpr CardSlotIds hpcixCardSlotId = slotIdsOfCards("C3V0", "C5V0", "C3V1", "C3V2");
+  static constexpr CardSlotIds qpciCardSlotId = slotIdsOfCards("PAR0", "C3V0", "PAR1", "C5V0");
 
   // How many children of a kind a parent of its kind contains: none when it lists no such column.
   static constexpr int childrenOf(MoId_t parent, MoId_t child);
@@ -145,12 +153,7 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
   return 0;
 }
 
-// Every position of a board that carries cards has a slot id, and a Qpci board's optical
-// positions, alone, have PAR and their number.
-constexpr bool slotIdsFilled(const PlatformInfo::CardSlotIds& slotIds) {
-  return std::none_of(slotIds.begin(), slotIds.end(),
-                      [](std::string_view slotId) { return slotId.empty(); });
-}
+// A Qpci board's optical positions, alone, have PAR and their number.
 constexpr bool opticalSlotIdsInPlace() {
   for (int card = 0; card < kCardsPerBoard; ++card) {
     const std::string_view slotId = PlatformInfo::qpciCardSlotId[card];
@@ -162,10 +165,6 @@ constexpr bool opticalSlotIdsInPlace() {
   }
   return true;
 }
-static_assert(slotIdsFilled(PlatformInfo::hpciCardSlotId) &&
-                  slotIdsFilled(PlatformInfo::hpcixCardSlotId) &&
-                  slotIdsFilled(PlatformInfo::qpciCardSlotId),
-              "a slot-id table must have an id for each of kCardsPerBoard positions");
 static_assert(
     opticalSlotIdsInPlace(),
     "qpciCardSlotId must have PAR0, PAR1... at NomenId::kOpticalPositions, and only there");
