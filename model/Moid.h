@@ -10,9 +10,9 @@
 
 // The kinds of component. The fill and the reset go through the managers in this order, and the
 // unload backwards, so parents come before their children, and the domains before the processors,
-// whose manager finds them in the domains' POST records. Every table by kind follows this order:
-// kNames in Moid.cpp has a row for each kind, naming it, and the others are built from rows that
-// name their kinds. The build checks all of this.
+// whose manager reads the domains' POST records. kNames in Moid.cpp has a row for each kind in this
+// order, naming it; the other tables by kind are built from rows that name their kinds. The build
+// checks the order against what each kind contains, and kNames against this list.
 enum MoId_t : int {
   SYSTEM_MO,
   DOMAIN_MO,
