@@ -91,40 +91,47 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
 // that its manager can hold; one with a single level has none past them.
 constexpr bool isRecorded(const NomenId& id) { return DevPres(DevPres::Empty{}).hasEntry(id); }
 
-constexpr bool recordsEachOf(MoId_t kind) {
-  bool recorded = true;
-  const auto expect = [&recorded](const NomenId& id) { recorded = recorded && isRecorded(id); };
-  if (MoId::isSingleLevelMoid(kind)) {
-    const int total = PlatformInfo::CompMaxTbl[kind].total;
-    for (int n = 0; n < total; ++n) {
-      expect(NomenId::single(kind, n));
-    }
-    return recorded && !isRecorded(NomenId::single(kind, total));
-  }
-  for (int exb = 0; exb < kNumExpanders; ++exb) {
-    if (kind == UNKNOWN_MO) {
-      for (int slot = 0; slot < kSlotsPerExpander; ++slot) {
-        expect(NomenId::makeUnknownBoard(exb, slot));
-      }
-    } else if (MoId::isSysBoardMoid(kind)) {
-      expect(NomenId(kind, exb, MoId::slotOf(kind)));
-    } else if (kind == PCI_C_MO) {
-      for (const MoId_t board : MoId::kSysBoards) {
-        for (int card = 0; card < kCardsPerBoard; ++card) {
-          if (MoId::carriesCards(board) && NomenId::cassetteOf(board, card) >= 0) {
-            expect(NomenId(board, exb, 1).child(PCI_C_MO, card));
-          }
-        }
-      }
-    } else if (kind == PAROLI_MO) {
-      for (const int card : NomenId::kOpticalPositions) {
-        expect(NomenId::makeParoliCard(exb, card));
-      }
-    } else {
+constexpr bool forAll(int count, const auto& holds) {
+  for (int n = 0; n < count; ++n) {
+    if (!holds(n)) {
       return false;
     }
   }
-  return recorded;
+  return true;
+}
+
+// Whether each component of the kind that the expander can hold has an entry.
+constexpr bool recordsOn(MoId_t kind, int exb) {
+  if (kind == UNKNOWN_MO) {
+    return forAll(kSlotsPerExpander,
+                  [exb](int slot) { return isRecorded(NomenId::makeUnknownBoard(exb, slot)); });
+  }
+  if (MoId::isSysBoardMoid(kind)) {
+    return isRecorded(NomenId(kind, exb, MoId::slotOf(kind)));
+  }
+  if (kind == PCI_C_MO) {
+    return std::all_of(MoId::kSysBoards.begin(), MoId::kSysBoards.end(), [exb](MoId_t board) {
+      return !MoId::carriesCards(board) || forAll(kCardsPerBoard, [exb, board](int card) {
+        return NomenId::cassetteOf(board, card) < 0 ||
+               isRecorded(NomenId(board, exb, 1).child(PCI_C_MO, card));
+      });
+    });
+  }
+  if (kind == PAROLI_MO) {
+    return forAll(kOpticalCardsPerBoard, [exb](int number) {
+      return isRecorded(NomenId::makeParoliCard(exb, NomenId::kOpticalPositions[number]));
+    });
+  }
+  return false;
+}
+
+constexpr bool recordsEachOf(MoId_t kind) {
+  if (MoId::isSingleLevelMoid(kind)) {
+    const int total = PlatformInfo::CompMaxTbl[kind].total;
+    return forAll(total, [kind](int n) { return isRecorded(NomenId::single(kind, n)); }) &&
+           !isRecorded(NomenId::single(kind, total));
+  }
+  return forAll(kNumExpanders, [kind](int exb) { return recordsOn(kind, exb); });
 }
 
 constexpr bool pluggedKindsRecorded() {
