@@ -48,7 +48,7 @@ void PciCardManager::unlink(const NomenId& id, const Component& comp) {
 int ParoliCardManager::indexCal(const NomenId& id) const {
   const std::int64_t card = id.getPos();
   const std::int64_t first = std::int64_t{kOpticalCardsPerBoard} * id.getPos(0);
-  return Util::saturate(card == 0 ? first : first + card - 1);
+  return Util::saturate(first + onExpander(card));
 }
 
 int ParoliCardManager::addCompPrivate(const NomenId& id) {

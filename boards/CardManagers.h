@@ -2,12 +2,21 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "model/HpCompManager.h"
 #include "model/PlatformInfo.h"
 
+// A card's position is its expander's, then its number on the board. Cards sit in slot 1 alone,
+// whose number adds nothing.
+inline constexpr std::array<std::int64_t, 3> kCardWeights{kCardsPerBoard, 0, 1};
+
 // Each expander has positions for as many cards, and optical cards, as a board can carry.
-static_assert(PlatformInfo::CompMaxTbl[PCI_C_MO].total == kNumExpanders * kCardsPerBoard);
+static_assert(PlatformInfo::CompMaxTbl[PCI_C_MO].total == kNumExpanders * kCardWeights[0] &&
+                  kCardWeights[0] == kCardsPerBoard * kCardWeights[2] && kCardWeights[1] == 0,
+              "kCardWeights must number each expander's cards side by side, as CompMaxTbl counts "
+              "them");
 static_assert(PlatformInfo::CompMaxTbl[PAROLI_MO].total == kNumExpanders * kOpticalCardsPerBoard);
 
 // A card's node stands among its board's by its cassette, and an optical card's by its number
@@ -36,9 +45,7 @@ class PciCardManager final : public HpCompManager {
   PciCardManager() : HpCompManager("PciCardManager", PCI_C_MO) {}
 
   int setupComps() override;
-  int indexCal(const NomenId& id) const override {
-    return weightedIndex(id, {kCardsPerBoard, 0, 1});
-  }
+  int indexCal(const NomenId& id) const override { return weightedIndex(id, kCardWeights); }
   int addCompPrivate(const NomenId& id) override;
 
  private:
@@ -49,10 +56,28 @@ class ParoliCardManager final : public HpCompManager {
  public:
   ParoliCardManager() : HpCompManager("ParoliCardManager", PAROLI_MO) {}
 
-  int setupComps() override { return makeComps(NomenId::makeParoliCard(0, 0)); }
+  int setupComps() override {
+    return makeComps(NomenId::makeParoliCard(0, NomenId::kOpticalPositions[0]));
+  }
   int indexCal(const NomenId& id) const override;
   int addCompPrivate(const NomenId& id) override;
+
+  // An optical card's position among its expander's, from its position on the board.
+  static constexpr std::int64_t onExpander(std::int64_t card) { return card == 0 ? 0 : card - 1; }
 
  private:
   void unlink(const NomenId& id, const Component& comp) override;
 };
+
+// So the positions of an expander's optical cards follow their numbers.
+constexpr bool opticalCardsInTurn() {
+  for (int number = 0; number < kOpticalCardsPerBoard; ++number) {
+    if (ParoliCardManager::onExpander(NomenId::kOpticalPositions[number]) != number) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(opticalCardsInTurn(),
+              "ParoliCardManager::onExpander must give each of NomenId::kOpticalPositions its "
+              "number");

@@ -33,6 +33,7 @@ class SysBoardManagerBase : public SlotManager {
 // For boards of the class B and the kind M, in slot S of N expanders.
 template <class B, MoId_t M, int S, int N>
 class SysBoardManager final : public SysBoardManagerBase {
+  static_assert(MoId::isSysBoardMoid(M), "a system board's kind is in MoId::kSysBoards");
   static_assert(MoId::slotOf(M) == S);
   static_assert(N == PlatformInfo::CompMaxTbl[M].total, "a position for each expander");
 

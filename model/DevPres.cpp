@@ -37,12 +37,6 @@ void readCardFlags(auto& expanders, const Probe<int, int>& entry) {
   }
 }
 
-// Whether the library reports this kind in this slot. It calls a compact-PCI board a PCI board.
-bool belongsIn(MoId_t kind, int slot) {
-  return MoId::isSysBoardMoid(kind) && MoId::slotOf(kind) == slot && kind != CPCI3U_MO &&
-         kind != CPCI6U_MO;
-}
-
 }  // namespace
 
 DevPres::DevPres() {
@@ -88,45 +82,10 @@ DevPres::Slot DevPres::readSlot(int exb, int slot) {
   return {.present = true, .type = kind};
 }
 
-auto* DevPres::entryOf(auto& table, const NomenId& id) {
-  using Flag = decltype(&table.cpPres_);
-  const auto flagIn = [](auto& flags, int n) -> Flag {
-    return inRange(n, flags.size()) ? &flags[n] : nullptr;
-  };
-  const MoId_t kind = id.getMoid();
-  const int pos = id.getPos();
-  const int exb = id.getPos(0);
-  const bool onExpander = inRange(exb, kNumExpanders);
-
-  switch (kind) {
-    case CP_MO:
-      return &table.cpPres_;
-    case CSB_MO:
-      return flagIn(table.csbPres_, pos);
-    case SC_MO:
-      return flagIn(table.scPres_, pos);
-    case SCPER_MO:
-      return flagIn(table.scPerPres_, pos);
-    case EXB_MO:
-      return flagIn(table.exbPres_, pos);
-    case POWERSUPPLY_MO:
-      return flagIn(table.psPres_, pos);
-    case FANTRAY_MO:
-      return flagIn(table.ftPres_, pos);
-    case PCI_C_MO:
-      return onExpander && MoId::carriesCards(id.getParentMoid())
-                 ? flagIn(table.hpciCassPres_[exb], NomenId::cassetteOf(id.getParentMoid(), pos))
-                 : nullptr;
-    case PAROLI_MO:
-      return onExpander ? flagIn(table.paroliPres_[exb], NomenId::opticalIndexOf(pos)) : nullptr;
-    default: {  // a board in a slot, or a kind that is not recorded
-      const bool fits = kind == UNKNOWN_MO ? inRange(pos, kSlotsPerExpander) : belongsIn(kind, pos);
-      return onExpander && fits ? &table.slots_[exb][pos].present : nullptr;
-    }
-  }
+bool DevPres::isPresent(const NomenId& id) const {
+  const bool* const flag = entryOf(*this, id);
+  return flag != nullptr && *flag;
 }
-
-bool DevPres::hasEntry(const NomenId& id) const { return entryOf(*this, id) != nullptr; }
 
 void DevPres::setCompPres(const NomenId& id, bool present) {
   bool* const flag = entryOf(*this, id);

@@ -1,5 +1,7 @@
 #include "model/Managers.h"
 
+#include <algorithm>
+
 #include "boards/CardManagers.h"
 #include "boards/CpuBoard.h"
 #include "boards/DualCpuBoard.h"
@@ -83,6 +85,63 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
   }
   return registry;
 }
+
+// The events record insertions and removals in the presence table, from which the managers of the
+// kinds that can be plugged in create their components. Such a kind has an entry for each component
+// that its manager can hold; one with a single level has none past them.
+constexpr bool isRecorded(const NomenId& id) { return DevPres(DevPres::Empty{}).hasEntry(id); }
+
+constexpr bool forAll(int count, const auto& holds) {
+  for (int n = 0; n < count; ++n) {
+    if (!holds(n)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Whether each component of the kind that the expander can hold has an entry.
+constexpr bool recordsOn(MoId_t kind, int exb) {
+  if (kind == UNKNOWN_MO) {
+    return forAll(kSlotsPerExpander,
+                  [exb](int slot) { return isRecorded(NomenId::makeUnknownBoard(exb, slot)); });
+  }
+  if (MoId::isSysBoardMoid(kind)) {
+    return isRecorded(NomenId(kind, exb, MoId::slotOf(kind)));
+  }
+  if (kind == PCI_C_MO) {
+    return std::all_of(MoId::kSysBoards.begin(), MoId::kSysBoards.end(), [exb](MoId_t board) {
+      return !MoId::carriesCards(board) || forAll(kCardsPerBoard, [exb, board](int card) {
+        return NomenId::cassetteOf(board, card) < 0 ||
+               isRecorded(NomenId(board, exb, 1).child(PCI_C_MO, card));
+      });
+    });
+  }
+  if (kind == PAROLI_MO) {
+    return forAll(kOpticalCardsPerBoard, [exb](int number) {
+      return isRecorded(NomenId::makeParoliCard(exb, NomenId::kOpticalPositions[number]));
+    });
+  }
+  return false;
+}
+
+constexpr bool recordsEachOf(MoId_t kind) {
+  if (MoId::isSingleLevelMoid(kind)) {
+    const int total = PlatformInfo::CompMaxTbl[kind].total;
+    return forAll(total, [kind](int n) { return isRecorded(NomenId::single(kind, n)); }) &&
+           !isRecorded(NomenId::single(kind, total));
+  }
+  return forAll(kNumExpanders, [kind](int exb) { return recordsOn(kind, exb); });
+}
+
+constexpr bool pluggedKindsRecorded() {
+  return std::all_of(kRegistrations.begin(), kRegistrations.end(), [](const Registration& row) {
+    return row.hotPlug == nullptr || recordsEachOf(row.kind);
+  });
+}
+static_assert(pluggedKindsRecorded(),
+              "DevPres::entryOf must have an entry for each component of a kind that can be "
+              "plugged in");
 
 }  // namespace
 

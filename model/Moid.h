@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -7,8 +8,11 @@
 #include "platform/Records.h"
 #include "platform/ZphUtil.h"
 
-// The kinds of component. Parents come before their children, so this is the order in which the
-// fill and the reset go through the managers, and the unload goes backwards.
+// The kinds of component. The fill and the reset go through the managers in this order, and the
+// unload backwards, so parents come before their children, and the domains before the processors,
+// whose manager reads the domains' POST records. kNames in Moid.cpp has a row for each kind in this
+// order, naming it; the other tables by kind are built from rows that name their kinds. The build
+// checks the order against what each kind contains, and kNames against this list.
 enum MoId_t : int {
   SYSTEM_MO,
   DOMAIN_MO,
@@ -47,6 +51,11 @@ enum MoId_t : int {
 
 inline constexpr std::size_t kNumKinds = NO_MO;
 
+// The processors' manager reads the ports from the records that the domains read as they are
+// created, so the fill must have made the domains first. That parents come first is checked in
+// PlatformInfo.h, against what each kind contains.
+static_assert(DOMAIN_MO < PROC_MO, "the domains are filled before the processors in MoId_t");
+
 template <class T>
 using PerKind = std::array<T, kNumKinds>;
 
@@ -76,8 +85,11 @@ class MoId {
   // The first kind with this display name, or NO_MO.
   static MoId_t named(std::string_view name);
 
+  // The kinds of board that sit in an expander's slot.
+  static constexpr std::array kSysBoards{CPU_B_MO,  QIB_MO, DUALCPU_MO, CPCI3U_MO,
+                                         CPCI6U_MO, PCI_MO, QPCI_MO,    HPCIX_B_MO};
   static constexpr bool isSysBoardMoid(MoId_t kind) {
-    return kind >= CPU_B_MO && kind <= HPCIX_B_MO;
+    return std::find(kSysBoards.begin(), kSysBoards.end(), kind) != kSysBoards.end();
   }
 
   // The system, the domains and the controllers' parts have one level too, but texts of their own.

@@ -3,15 +3,8 @@
 #include "model/Error.h"
 #include "model/PlatformInfo.h"
 
-bool NomenId::hasParentLevel(std::string_view operation) const {
-  if (depth_ < 2) {
-    logInternal(Warning, "NomenId::", operation, "(): depth = ", reportedDepth(), "(less than 2)");
-  }
-  return depth_ >= 2;
-}
-
-MoId_t NomenId::getParentMoid() const {
-  return hasParentLevel("getParentMoid") ? getMoid(depth_ - 2) : NO_MO;
+void NomenId::logNoParentLevel(std::string_view operation) const {
+  logInternal(Warning, "NomenId::", operation, "(): depth = ", reportedDepth(), "(less than 2)");
 }
 
 int NomenId::getParentPos() const {
@@ -31,8 +24,7 @@ void NomenId::setNextSequential() {
   } else if (kind == PROC_MO) {
     nextProc();
   } else if (kind == PAROLI_MO) {
-    *this = getPos() == 2 ? makeParoliCard(getPos(0) + 1, 0)
-                          : makeParoliBoard(*this).child(PAROLI_MO, getPos() + 2);
+    nextOpticalCard();
   } else if (kind == PCI_C_MO) {
     nextPciCard();
   } else if (isValid()) {
@@ -51,6 +43,14 @@ void NomenId::nextProc() {
   } else if (exb != kNumExpanders - 1) {
     *this = makeProc(exb + 1, 0, CPU_B_MO, 0);
   }
+}
+
+// The walk starts on an optical position, and steps only onto others.
+void NomenId::nextOpticalCard() {
+  const int next = opticalIndexOf(getPos()) + 1;
+  *this = next < kOpticalCardsPerBoard
+              ? makeParoliBoard(*this).child(PAROLI_MO, kOpticalPositions[next])
+              : makeParoliCard(getPos(0) + 1, kOpticalPositions[0]);
 }
 
 void NomenId::nextPciCard() {
@@ -82,25 +82,19 @@ NomenId NomenId::setupParent() const {
     logInternal(Warning, "NomenId::setupParent(): Invalid Nomenid. depth = ", reportedDepth());
     return {};
   }
-  switch (getMoid()) {
-    case SYSTEM_MO:
-      return {};
-    case DOMAIN_MO:
-    case CP_MO:
-    case POWERSUPPLY_MO:
-    case FANTRAY_MO:
-      return makeSystem();
-    case CSB_MO:
-    case SC_MO:
-    case SCPER_MO:
-    case EXB_MO:
-      return makeCp();
-    case SCPART_MO:
-      return makeSc(getPos());
-    default:
-      if (depth_ < 2) {
-        logInternal(Warning, "NomenId::setupParent(): Invalid depth (<2). depth = ", depth_);
-      }
-      return firstLevels(depth_ - 1);
+  const MoId_t kind = getMoid();
+  if (kind == SYSTEM_MO) {
+    return {};
   }
+  // A controller's part is no child in the containment table.
+  if (kind == SCPART_MO) {
+    return makeSc(getPos());
+  }
+  if (const MoId_t parent = PlatformInfo::singleParentOf(kind); parent != NO_MO) {
+    return single(parent, 0);
+  }
+  if (depth_ < 2) {
+    logInternal(Warning, "NomenId::setupParent(): Invalid depth (<2). depth = ", depth_);
+  }
+  return firstLevels(depth_ - 1);
 }

@@ -67,7 +67,11 @@ class NomenId {
     return makeMemBank(bank).child(DIMM_MO, dimm);
   }
 
-  // Positions 0 and 2 of a Qpci board hold optical cards, whichever of these is asked.
+  // The positions of a Qpci board that hold optical cards, in the order of their numbers. Every
+  // other position in range holds a cassette, numbered in turn.
+  static constexpr std::array<int, kOpticalCardsPerBoard> kOpticalPositions{0, 2};
+
+  // An optical position of a Qpci board holds an optical card, whichever of these is asked.
   static constexpr NomenId makePciCard(int exb, MoId_t board, int card) {
     const bool optical = board == QPCI_MO && opticalIndexOf(card) >= 0;
     return NomenId(board, exb, 1).child(optical ? PAROLI_MO : PCI_C_MO, card);
@@ -86,9 +90,16 @@ class NomenId {
   // A Qpci board counts its two cassettes and its two optical cards apart. Both give -1 for a
   // position that holds no such card.
   static constexpr int cassetteOf(MoId_t board, int card) {
-    return entryOr(board == QPCI_MO ? std::array{-1, 0, -1, 1} : std::array{0, 1, 2, 3}, card, -1);
+    if (!inRange(card, kCardsPerBoard) || (board == QPCI_MO && opticalIndexOf(card) >= 0)) {
+      return -1;
+    }
+    return board == QPCI_MO ? card - opticalCardsBefore(card) : card;
   }
-  static constexpr int opticalIndexOf(int card) { return entryOr(std::array{0, -1, 1}, card, -1); }
+  static constexpr int opticalIndexOf(int card) {
+    const auto* found = std::find(kOpticalPositions.begin(), kOpticalPositions.end(), card);
+    return found != kOpticalPositions.end() ? static_cast<int>(found - kOpticalPositions.begin())
+                                            : -1;
+  }
 
   // The slot form, PROC(SB3/P1), and the old dotted form, PROC 3.0.1. A text that does not parse
   // gives nothing, mostly with a logged reason. A card's board is the one in the presence table.
@@ -102,7 +113,9 @@ class NomenId {
   constexpr int getPos() const { return getPos(depth_ - 1); }
   constexpr int getPos(int level) const { return levelAt(level).pos; }
   // These two log when there is no level above.
-  MoId_t getParentMoid() const;
+  constexpr MoId_t getParentMoid() const {
+    return hasParentLevel("getParentMoid") ? getMoid(depth_ - 2) : NO_MO;
+  }
   int getParentPos() const;
 
   // A system board, or one whose type we do not know.
@@ -144,6 +157,10 @@ class NomenId {
     constexpr bool operator==(const Level&) const = default;
   };
 
+  static constexpr int opticalCardsBefore(int card) {
+    return static_cast<int>(std::count_if(kOpticalPositions.begin(), kOpticalPositions.end(),
+                                          [card](int optical) { return optical < card; }));
+  }
   constexpr Level levelAt(int level) const {
     return inRange(level, depth_) ? levels_[level] : Level{};
   }
@@ -154,8 +171,15 @@ class NomenId {
   }
   // The depth as messages give it.
   constexpr int reportedDepth() const { return isValid() ? depth_ : -1; }
-  bool hasParentLevel(std::string_view operation) const;
+  constexpr bool hasParentLevel(std::string_view operation) const {
+    if (depth_ < 2) {
+      logNoParentLevel(operation);
+    }
+    return depth_ >= 2;
+  }
+  void logNoParentLevel(std::string_view operation) const;
   void nextProc();
+  void nextOpticalCard();
   void nextPciCard();
   void nextByMaxima();
   std::string_view cardSlotId() const;

@@ -172,6 +172,20 @@ NomenId makeSingle(MoId_t kind, const Dotted& numbers) {
   return NomenId::single(kind, numbers[0]);
 }
 
+// The old form numbers a Qpci board's cassettes apart from its optical cards: cassette c stands at
+// position 2c + 1, and the writer gives the position's half.
+constexpr bool oldFormNumbersCassettes() {
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    const int cassette = NomenId::cassetteOf(QPCI_MO, card);
+    if (cassette >= 0 && (cassette * 2 + 1 != card || card / 2 != cassette)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(oldFormNumbersCassettes(),
+              "the old form must number a Qpci board's cassettes as NomenId::cassetteOf does");
+
 Parsed makeCassette(const Dotted& numbers) {
   const int exb = numbers[0];
   if (!PlatformInfo::presence().isS1Present(exb)) {

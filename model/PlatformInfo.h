@@ -8,6 +8,15 @@
 #include "model/DevPres.h"
 #include "model/Moid.h"
 
+// A board's slot ids, one for each position of a card. A table that is short would fill with
+// empty ids.
+template <class... Ids>
+constexpr Words<kCardsPerBoard> slotIdsOfCards(Ids... ids) {
+  static_assert(sizeof...(Ids) == kCardsPerBoard,
+                "a slot-id table must have an id for each of kCardsPerBoard positions");
+  return {std::string_view(ids)...};
+}
+
 // The fixed shape of the platform, and the little that is global about the one we run on.
 class PlatformInfo {
  public:
@@ -39,12 +48,18 @@ class PlatformInfo {
   static const PerKind<Maxima> CompMaxTbl;
   static const PerKind<pvInfo_t> pvInfoTbl;
 
-  static constexpr CardSlotIds hpciCardSlotId{"C3V0", "C5V0", "C3V1", "C5V1"};
-  static constexpr CardSlotIds hpcixCardSlotId{"C3V0", "C5V0", "C3V1", "C3V2"};
-  static constexpr CardSlotIds qpciCardSlotId{"PAR0", "C3V0", "PAR1", "C5V0"};
+  static constexpr CardSlotIds hpciCardSlotId = slotIdsOfCards("C3V0", "C5V0", "C3V1", "C5V1");
+  static constexpr CardSlotIds hpcixCardSlotId = slotIdsOfCards("C3V0", "C5V0", "C3V1", "C3V2");
+  static constexpr CardSlotIds qpciCardSlotId = slotIdsOfCards("PAR0", "C3V0", "PAR1", "C5V0");
 
   // How many children of a kind a parent of its kind contains: none when it lists no such column.
   static constexpr int childrenOf(MoId_t parent, MoId_t child);
+
+  // There is one of each of these, and what they contain has a single level, numbered among its
+  // parent's children.
+  static constexpr std::array kSingleParents{SYSTEM_MO, CP_MO};
+  // The one of kSingleParents whose row lists the kind, or NO_MO.
+  static constexpr MoId_t singleParentOf(MoId_t kind);
 
   // Null for a kind of board that carries no cards.
   static const CardSlotIds* cardSlotIds(MoId_t board);
@@ -138,6 +153,33 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
   return 0;
 }
 
+// A Qpci board's optical positions, alone, have PAR and their number.
+constexpr bool opticalSlotIdsInPlace() {
+  for (int card = 0; card < kCardsPerBoard; ++card) {
+    const std::string_view slotId = PlatformInfo::qpciCardSlotId[card];
+    const int number = NomenId::opticalIndexOf(card);
+    const bool named = slotId.size() == 4 && slotId.starts_with("PAR");
+    if (named != (number >= 0) || (named && slotId[3] != '0' + number)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(
+    opticalSlotIdsInPlace(),
+    "qpciCardSlotId must have PAR0, PAR1... at NomenId::kOpticalPositions, and only there");
+
+constexpr MoId_t PlatformInfo::singleParentOf(MoId_t kind) {
+  for (const MoId_t parent : kSingleParents) {
+    for (const Containment& column : containInfoTbl[parent]) {
+      if (kind != NO_MO && column.type == kind) {
+        return parent;
+      }
+    }
+  }
+  return NO_MO;
+}
+
 // The fill and the reset go through the managers by kind, and the unload backwards, so that a
 // parent is there for its children to be linked to, and gone only after them.
 constexpr bool kindsListParentsFirst() {
@@ -158,7 +200,7 @@ static_assert(kindsListParentsFirst(), "a kind of child comes before its parent 
 // What hangs off the system and the centerplane goes by its number among its parent's children, so
 // each of a manager's positions has a place in the parent's node.
 constexpr bool numbersFitParents() {
-  for (const MoId_t parent : {SYSTEM_MO, CP_MO}) {
+  for (const MoId_t parent : PlatformInfo::kSingleParents) {
     for (const PlatformInfo::Containment& column : PlatformInfo::containInfoTbl[parent]) {
       if (column.type != NO_MO && column.type != DOMAIN_MO &&
           PlatformInfo::CompMaxTbl[column.type].total != column.max) {
