@@ -159,7 +159,8 @@ int CacheInterface::processLumoEvents(const qx_EventFrame& frame, ChangeQueue& c
   return SUCCESS;
 }
 
-// The text is "0 SB3 1": the domain's number, the slot, and 1 to attach or anything else to detach.
+// The text is "0 SB3 1": the domain's number, the slot, and a flag that attaches when it begins
+// with 1 and otherwise detaches.
 int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& changes,
                                      bool& changed) {
   if (frame.code != GDCD_CHANGE) {

@@ -27,9 +27,10 @@ class Domain final : public Component {
   using PortClaims =
       std::array<std::array<std::optional<qx_DomainID>, kPortsPerExpander>, kNumExpanders>;
   // A domain claims a port by reading a POST record that lists it as a processor's, or by an
-  // attach event for its board; the domain's down event gives the claim up. The domain manager
-  // clears them all before the domains read their records at a fill, and ModuleState::reset clears
-  // them too. Only these write them.
+  // attach event for its board; the domain's down event gives the claim up. The claimant's record,
+  // if it can give one, is the one that a processor is made from (DomainGlob::getPort). The domain
+  // manager clears them all before the domains read their records at a fill, and ModuleState::reset
+  // clears them too. Only these write them.
   static PortClaims portClaims;
 
   explicit Domain(qx_DomainID id);
