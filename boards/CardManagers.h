@@ -62,7 +62,8 @@ class ParoliCardManager final : public HpCompManager {
   int indexCal(const NomenId& id) const override;
   int addCompPrivate(const NomenId& id) override;
 
-  // An optical card's position among its expander's, from its position on the board.
+  // An optical card's position among its expander's, from its position on the board. It takes any
+  // position, as the old form may name one that holds no optical card.
   static constexpr std::int64_t onExpander(std::int64_t card) { return card == 0 ? 0 : card - 1; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -100,6 +101,12 @@ class NomenId {
     return found != kOpticalPositions.end() ? static_cast<int>(found - kOpticalPositions.begin())
                                             : -1;
   }
+  // The old dotted form numbers a Qpci board's cassettes as cassetteOf does, but writes any
+  // position's half and reads any number, in range or not.
+  static constexpr std::int64_t oldFormQpciPosition(std::int64_t cassette) {
+    return cassette * 2 + 1;
+  }
+  static constexpr int oldFormQpciCassette(int card) { return card / 2; }
 
   // The slot form, PROC(SB3/P1), and the old dotted form, PROC 3.0.1. A text that does not parse
   // gives nothing, mostly with a logged reason. A card's board is the one in the presence table.

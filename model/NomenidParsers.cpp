@@ -172,12 +172,12 @@ NomenId makeSingle(MoId_t kind, const Dotted& numbers) {
   return NomenId::single(kind, numbers[0]);
 }
 
-// The old form numbers a Qpci board's cassettes apart from its optical cards: cassette c stands at
-// position 2c + 1, and the writer gives the position's half.
+// The old form numbers a Qpci board's cassettes apart from its optical cards.
 constexpr bool oldFormNumbersCassettes() {
   for (int card = 0; card < kCardsPerBoard; ++card) {
     const int cassette = NomenId::cassetteOf(QPCI_MO, card);
-    if (cassette >= 0 && (cassette * 2 + 1 != card || card / 2 != cassette)) {
+    if (cassette >= 0 && (NomenId::oldFormQpciPosition(cassette) != card ||
+                          NomenId::oldFormQpciCassette(card) != cassette)) {
       return false;
     }
   }
@@ -193,7 +193,7 @@ Parsed makeCassette(const Dotted& numbers) {
     return std::nullopt;
   }
   const MoId_t board = PlatformInfo::presence().getS1Type(exb);
-  const int card = board == QPCI_MO ? Util::saturate(numbers[3] * std::int64_t{2} + 1)
+  const int card = board == QPCI_MO ? Util::saturate(NomenId::oldFormQpciPosition(numbers[3]))
                                     : numbers.weighted({0, 0, 2, 1});
   return NomenId::makePciCard(exb, board, card);
 }

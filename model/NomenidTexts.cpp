@@ -28,7 +28,7 @@ void NomenId::dotNotationStr(std::string& text, char dot) const {
   switch (getMoid()) {
     case PCI_C_MO:
       if (getMoid(1) == QPCI_MO) {
-        append(text, getPos(0), dot, getPos(1), dot, 0, dot, pos / 2);
+        append(text, getPos(0), dot, getPos(1), dot, 0, dot, oldFormQpciCassette(pos));
       } else {
         append(text, getPos(0), dot, getPos(1), dot, pos / 2, dot, pos % 2);
       }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -152,6 +153,21 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
   }
   return 0;
 }
+
+// A board's cards are told apart by their slot ids.
+constexpr bool idsGivenOnce(const PlatformInfo::CardSlotIds& ids) {
+  for (std::size_t card = 0; card < ids.size(); ++card) {
+    if (ids[card].empty() ||
+        std::find(ids.begin(), ids.begin() + card, ids[card]) != ids.begin() + card) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(idsGivenOnce(PlatformInfo::hpciCardSlotId) &&
+                  idsGivenOnce(PlatformInfo::hpcixCardSlotId) &&
+                  idsGivenOnce(PlatformInfo::qpciCardSlotId),
+              "a slot-id table must have a distinct id, not empty, for each card position");
 
 // A Qpci board's optical positions, alone, have PAR and their number.
 constexpr bool opticalSlotIdsInPlace() {

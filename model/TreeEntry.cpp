@@ -1,4 +1,6 @@
 // The texts that describe a view node to the host.
+#include <optional>
+
 #include "boards/Proc.h"
 #include "model/Managers.h"
 #include "model/PlatformInfo.h"
@@ -22,11 +24,20 @@ bool isGoodProc(const NomenId& id) {
   return proc != nullptr && proc->isGood();
 }
 
-// A card in one of the first two positions gives way to the card two positions on.
-bool hasPartner(const NomenId& card) {
+// A cassette in one of the first two positions gives way to the one two positions on, and a Qpci
+// board's first optical card to its second.
+std::optional<int> partnerOf(const NomenId& card) {
   const int pos = card.getPos();
-  return inRange(pos, card.getMoid() == PAROLI_MO ? 1 : 2) &&
-         Managers::find(card.setupParent().child(card.getMoid(), pos + 2)) != nullptr;
+  if (card.getMoid() == PAROLI_MO) {
+    return NomenId::opticalIndexOf(pos) == 0 ? std::optional(NomenId::kOpticalPositions[1])
+                                             : std::nullopt;
+  }
+  return inRange(pos, 2) ? std::optional(pos + 2) : std::nullopt;
+}
+
+bool hasPartner(const NomenId& card) {
+  const std::optional<int> partner = partnerOf(card);
+  return partner && Managers::find(card.setupParent().child(card.getMoid(), *partner)) != nullptr;
 }
 
 }  // namespace
