@@ -97,9 +97,7 @@ class NomenId {
     return board == QPCI_MO ? card - opticalCardsBefore(card) : card;
   }
   static constexpr int opticalIndexOf(int card) {
-    const auto* found = std::find(kOpticalPositions.begin(), kOpticalPositions.end(), card);
-    return found != kOpticalPositions.end() ? static_cast<int>(found - kOpticalPositions.begin())
-                                            : -1;
+    return indexOf(kOpticalPositions, card).value_or(-1);
   }
   // The old dotted form numbers a Qpci board's cassettes as cassetteOf does, but writes any
   // position's half and reads any number, in range or not.
