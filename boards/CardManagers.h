@@ -72,12 +72,9 @@ class ParoliCardManager final : public HpCompManager {
 
 // So the positions of an expander's optical cards follow their numbers.
 constexpr bool opticalCardsInTurn() {
-  for (int number = 0; number < kOpticalCardsPerBoard; ++number) {
-    if (ParoliCardManager::onExpander(NomenId::kOpticalPositions[number]) != number) {
-      return false;
-    }
-  }
-  return true;
+  return forAll(kOpticalCardsPerBoard, [](int number) {
+    return ParoliCardManager::onExpander(NomenId::kOpticalPositions[number]) == number;
+  });
 }
 static_assert(opticalCardsInTurn(),
               "ParoliCardManager::onExpander must give each of NomenId::kOpticalPositions its "

@@ -91,15 +91,6 @@ constexpr PerKind<Manager*> registryOf(Manager* Registration::*column) {
 // that its manager can hold; one with a single level has none past them.
 constexpr bool isRecorded(const NomenId& id) { return DevPres(DevPres::Empty{}).hasEntry(id); }
 
-constexpr bool forAll(int count, const auto& holds) {
-  for (int n = 0; n < count; ++n) {
-    if (!holds(n)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // Whether each component of the kind that the expander can hold has an entry.
 constexpr bool recordsOn(MoId_t kind, int exb) {
   if (kind == UNKNOWN_MO) {

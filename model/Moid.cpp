@@ -49,12 +49,7 @@ constexpr PerKind<Names> kNames{{
 
 // A row deleted, moved or missing leaves a row out of its place.
 constexpr bool eachRowInPlace(const auto& table) {
-  for (std::size_t kind = 0; kind < table.size(); ++kind) {
-    if (table[kind].kind != static_cast<MoId_t>(kind)) {
-      return false;
-    }
-  }
-  return true;
+  return forAll(table.size(), [&table](int kind) { return table[kind].kind == kind; });
 }
 static_assert(eachRowInPlace(kNames),
               "kNames must have a row for each kind, in the order of MoId_t");

@@ -174,14 +174,11 @@ NomenId makeSingle(MoId_t kind, const Dotted& numbers) {
 
 // The old form numbers a Qpci board's cassettes apart from its optical cards.
 constexpr bool oldFormNumbersCassettes() {
-  for (int card = 0; card < kCardsPerBoard; ++card) {
+  return forAll(kCardsPerBoard, [](int card) {
     const int cassette = NomenId::cassetteOf(QPCI_MO, card);
-    if (cassette >= 0 && (NomenId::oldFormQpciPosition(cassette) != card ||
-                          NomenId::oldFormQpciCassette(card) != cassette)) {
-      return false;
-    }
-  }
-  return true;
+    return cassette < 0 || (NomenId::oldFormQpciPosition(cassette) == card &&
+                            NomenId::oldFormQpciCassette(card) == cassette);
+  });
 }
 static_assert(oldFormNumbersCassettes(),
               "the old form must number a Qpci board's cassettes as NomenId::cassetteOf does");

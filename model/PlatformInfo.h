@@ -156,13 +156,8 @@ constexpr int PlatformInfo::childrenOf(MoId_t parent, MoId_t child) {
 
 // A board's cards are told apart by their slot ids.
 constexpr bool idsGivenOnce(const PlatformInfo::CardSlotIds& ids) {
-  for (std::size_t card = 0; card < ids.size(); ++card) {
-    if (ids[card].empty() ||
-        std::find(ids.begin(), ids.begin() + card, ids[card]) != ids.begin() + card) {
-      return false;
-    }
-  }
-  return true;
+  return forAll(ids.size(),
+                [&ids](int card) { return !ids[card].empty() && indexOf(ids, ids[card]) == card; });
 }
 static_assert(idsGivenOnce(PlatformInfo::hpciCardSlotId) &&
                   idsGivenOnce(PlatformInfo::hpcixCardSlotId) &&
@@ -171,15 +166,12 @@ static_assert(idsGivenOnce(PlatformInfo::hpciCardSlotId) &&
 
 // A Qpci board's optical positions, alone, have PAR and their number.
 constexpr bool opticalSlotIdsInPlace() {
-  for (int card = 0; card < kCardsPerBoard; ++card) {
+  return forAll(kCardsPerBoard, [](int card) {
     const std::string_view slotId = PlatformInfo::qpciCardSlotId[card];
     const int number = NomenId::opticalIndexOf(card);
     const bool named = slotId.size() == 4 && slotId.starts_with("PAR");
-    if (named != (number >= 0) || (named && slotId[3] != '0' + number)) {
-      return false;
-    }
-  }
-  return true;
+    return named == (number >= 0) && (!named || slotId[3] == '0' + number);
+  });
 }
 static_assert(
     opticalSlotIdsInPlace(),

@@ -1,4 +1,4 @@
-// Checked access to tables whose index comes from outside.
+// Checked access to tables whose index comes from outside, and checks over a table's indices.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +11,16 @@
 inline constexpr std::string_view kNoValue = "--";
 
 constexpr bool inRange(int index, auto size) { return index >= 0 && std::cmp_less(index, size); }
+
+// Whether holds(n) for each n from 0 to count - 1.
+constexpr bool forAll(auto count, const auto& holds) {
+  for (int n = 0; std::cmp_less(n, count); ++n) {
+    if (!holds(n)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 template <class Table>
 constexpr auto entryOr(const Table& table, int index, typename Table::value_type otherwise) {
