@@ -195,13 +195,10 @@ int CacheInterface::processTivEvents(const qx_EventFrame& frame, ChangeQueue& ch
   const MoId_t board = PlatformInfo::presence().getSlotType(exb, *slot);
   const bool attaches = flag.starts_with('1');
   for (int proc = 0; proc < MoId::numProcsOn(board); ++proc) {
-    const NomenId id = NomenId::makeProc(exb, *slot, board, proc);
     if (attaches) {
-      // Now the named domain's down event, and no other's, takes them.
-      domain->claimPort(exb, portOf(*slot, proc));
-      attachProc(id);
+      domain->attachPort(exb, portOf(*slot, proc));
     } else {
-      detachProc(id);
+      detachProc(NomenId::makeProc(exb, *slot, board, proc));
     }
   }
   enqueueOnce(changes, {board, PROC_MO});

@@ -27,10 +27,10 @@ class Domain final : public Component {
   using PortClaims =
       std::array<std::array<std::optional<qx_DomainID>, kPortsPerExpander>, kNumExpanders>;
   // A domain claims a port by reading a POST record that lists it as a processor's, or by an
-  // attach event for its board; the domain's down event gives the claim up. The claimant's record,
-  // if it can give one, is the one that a processor is made from (DomainGlob::getPort). The domain
-  // manager clears them all before the domains read their records at a fill, and ModuleState::reset
-  // clears them too. Only these write them.
+  // attach event for its board where its record can give the port; the domain's down event gives
+  // the claim up. The claimant's record, if it can give one, is the one that a processor is made
+  // from (DomainGlob::getPort). The domain manager clears them all before the domains read their
+  // records at a fill, and ModuleState::reset clears them too. Only these write them.
   static PortClaims portClaims;
 
   explicit Domain(qx_DomainID id);
@@ -61,6 +61,9 @@ class Domain final : public Component {
   bool isGoldenSramValid() const { return config_.goldenSram.isValid(); }
   int getIosramErr() const { return postRecordUnread_ ? 1 : 0; }
   bool hasPostRecord() const { return isGoldenSramValid() && getIosramErr() == 0; }
+  // Whether this domain's record can speak for the port: the domain was read whole since the fill,
+  // has a POST record, and does not say that the port is another domain's.
+  bool canGivePort(int exb, int port) const;
   const qx_gdcd& postRecord() const { return postRecord_; }
   // -1 without a POST record, and for a slot that the platform lacks.
   qx_prdrsv getSysBoardPostStat(int exb, int slot) const;
@@ -88,15 +91,17 @@ class Domain final : public Component {
   void getDomainACLBoards(std::string& text) const;
   void getDomainEmptySlots(std::string& text) const;
 
-  // Adds the POST record's processors on active boards, with their banks and DIMMs.
-  void addProcs() const;
+  // Attaches the POST record's processors on active boards, with their banks and DIMMs.
+  void addProcs();
   // Removes the processors of the POST record's ports that this domain still claims, whether their
   // boards are active or not, and gives up those claims. So until the domain reads a record again,
   // a second call removes nothing; and a board that has gone to another domain keeps the
   // processors that the other domain claimed, however old this domain's record is.
   void removeProcs();
-  // Claims a processor port for this domain. A port that the platform lacks is passed over.
-  void claimPort(int exb, int port);
+  // Where this domain's record can give the port, claims it, and makes its processor, banks and
+  // DIMMs afresh from that record: whatever was held there goes first. Elsewhere it only adds what
+  // is missing, from the record that getPort chooses.
+  void attachPort(int exb, int port);
 
  private:
   static constexpr int kUnknownKeyswitch = 5;
@@ -126,6 +131,8 @@ class Domain final : public Component {
     return inRange(exb, kNumExpanders) && (entryOr(set, slot, 0) >> exb & 1U) != 0;
   }
 
+  // A port that the platform lacks is passed over.
+  void claimPort(int exb, int port);
   void claimRecordedPorts();
 
   qx_DomainID id_;

@@ -30,10 +30,10 @@ NomenId procAt(int exb, int port) {
 
 }  // namespace
 
-void Domain::addProcs() const {
+void Domain::addProcs() {
   forEachProcPort(postRecord_, [this](int exb, int port) {
     if (isBoardActive(exb, slotOfPort(port))) {
-      attachProc(procAt(exb, port));
+      attachPort(exb, port);
     }
   });
 }
@@ -45,6 +45,23 @@ void Domain::removeProcs() {
       detachProc(procAt(exb, port));
     }
   });
+}
+
+// A processor that was made from another domain's record, or from an older one, would otherwise
+// keep what that record said.
+void Domain::attachPort(int exb, int port) {
+  const NomenId proc = procAt(exb, port);
+  if (canGivePort(exb, port)) {
+    claimPort(exb, port);
+    detachProc(proc);
+  }
+  attachProc(proc);
+}
+
+bool Domain::canGivePort(int exb, int port) const {
+  return getErr() == SUCCESS && hasPostRecord() && inRange(exb, kNumExpanders) &&
+         inRange(port, kPortsPerExpander) &&
+         postRecord_.ports[exb][port].status != kPostOtherDomain;
 }
 
 void Domain::claimPort(int exb, int port) {

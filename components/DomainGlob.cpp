@@ -12,11 +12,8 @@ void resetCount(DomainGlob::StopCounts& counts, qx_DomainID domain, std::string_
   logInternal(Message, "DomainGlob::", operation, "() -- Domain: ", domain, " Stop = 0");
 }
 
-// Whether the domain's record can speak for the port: the domain was read whole, has a POST record,
-// and does not say that the port is another domain's.
 bool speaksFor(const Domain* domain, int exb, int port) {
-  return domain != nullptr && domain->getErr() == SUCCESS && domain->hasPostRecord() &&
-         domain->postRecord().ports[exb][port].status != kPostOtherDomain;
+  return domain != nullptr && domain->canGivePort(exb, port);
 }
 
 // A board that moved is still listed in the record that its old domain read last, and that domain
