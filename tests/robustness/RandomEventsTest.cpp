@@ -3,6 +3,7 @@
 #include <iostream>
 #include <map>
 #include <random>
+#include <span>
 
 #include "model/Managers.h"
 #include "tests/robustness/Consistency.h"
@@ -60,16 +61,40 @@ constexpr std::string_view kUpheavals[] = {
 };
 constexpr int kStepsPerUpheaval = 200;
 
+// Boards move between domains, which come and go, and processors pass and fail their tests. The
+// module hears of each rightly, wrongly, twice or not at all; a detach, which takes all, only
+// after the board has left.
+constexpr Step kMoves[] = {
+    {6, "catch {truth::move <letter> <slot>}; sendEvent 7 1 {<domain> <slot> 1}"},
+    {3, "catch {truth::move <letter> <slot>}"},
+    {4, "sendEvent 7 1 {<domain> <slot> 1}"},
+    {3, "sim release <slot>; sendEvent 7 1 {<domain> <slot> 0}"},
+    {2, "sim release <slot>"},
+    {1, "sim assign <letter> <slot>"},
+    {3, "sim up <letter>; sendEvent 4 1 <letter>"},
+    {2, "sim down <letter>; sendEvent 4 3 <letter>"},
+    {1, "sim <upOrDownWord> <letter>"},
+    {2, "sendEvent 4 <upOrDown> <letter>"},
+    {3, "catch {sim set <slot>/<proc> post <post>}"},
+    {1, "catch {sim set <slot> post <post>}"},
+    {1, "catch {sim set <slot>/<proc> post <post>}; sendEvent 4 1 <letter>"},
+    {1, "fillCacheCC"},
+};
+constexpr int kStepsPerTruth = 20;
+
 class Storyteller {
  public:
-  explicit Storyteller(unsigned seed) : random_(seed) {
-    for (const auto& [weight, script] : kSteps) {
+  Storyteller(unsigned seed, std::span<const Step> steps,
+              std::span<const std::string_view> upheavals)
+      : random_(seed), details_(~seed), upheavals_(upheavals) {
+    for (const auto& [weight, script] : steps) {
       scripts_.insert(scripts_.end(), weight, script);
     }
   }
 
   std::string nextStep() {
-    std::string step(below(kStepsPerUpheaval) == 0 ? among(kUpheavals) : among(scripts_));
+    std::string step(!upheavals_.empty() && below(kStepsPerUpheaval) == 0 ? among(upheavals_)
+                                                                          : among(scripts_));
     const auto blanks = drawBlanks();
     for (std::size_t open = 0; (open = step.find('<', open)) != std::string::npos;) {
       const std::size_t length = step.find('>', open) + 1 - open;
@@ -96,7 +121,7 @@ class Storyteller {
     const std::string card =
         below(3) == 0 ? anyOf({"PAR0", "PAR1"}) : anyOf({"C3V0", "C5V0", "C3V1", "C5V1", "C3V2"});
     const bool io = below(2) == 1;
-    return {
+    std::map<std::string, std::string> blanks{
         {"exb", exb},
         {"slot", concat(io ? "IO" : "SB", exb)},
         {"type", io ? anyOf({2, 3, 4, 4, 5, 5, 5, 7, 7, 8}) : anyOf({0, 0, 0, 0, 0, 1, 1, 8})},
@@ -113,9 +138,18 @@ class Storyteller {
         {"config", std::to_string(below(55))},
         {"entry", among(sim::kEntryPoints)},
     };
+    blanks["upOrDownWord"] = blanks["upOrDown"] == "1" ? "up" : "down";
+    // Drawn apart, so that the stories told without them stay as they were.
+    blanks["proc"] = concat('P', details_() % kProcsPerBoard);
+    blanks["post"] = details_() % 2 == 0 ? "1" : "7";
+    return blanks;
   }
 
+  static constexpr int kProcsPerBoard = 4;
+
   std::mt19937 random_;
+  std::mt19937 details_;
+  std::span<const std::string_view> upheavals_;
   std::vector<std::string_view> scripts_;
 };
 
@@ -158,7 +192,7 @@ TEST_P(RandomEvents, LeaveTheModelConsistent) {
   eval("vigil::discard on; set healthy [sweep::refilled]");
 
   std::cout << "# Seed " << GetParam() << '\n';
-  Storyteller storyteller(GetParam());
+  Storyteller storyteller(GetParam(), kSteps, kUpheavals);
   play("fillFrom sample");
   for (int count = 0; count < kStepsPerRun; ++count) {
     play(storyteller.nextStep());
@@ -172,6 +206,32 @@ TEST_P(RandomEvents, LeaveTheModelConsistent) {
   for (const MoId_t kind : {CSB_MO, SC_MO, SCPER_MO, EXB_MO, CPU_B_MO, QIB_MO, DUALCPU_MO, PCI_MO,
                             QPCI_MO, HPCIX_B_MO, PCI_C_MO, PAROLI_MO, PROC_MO, MEMBANK_MO, DIMM_MO,
                             POWERSUPPLY_MO, FANTRAY_MO, UNKNOWN_MO}) {
+    EXPECT_GT(census.gains[kind], 0) << MoId::moidAscii[kind];
+    EXPECT_GT(census.losses[kind], 0) << MoId::moidAscii[kind];
+  }
+}
+
+// Once every event has been heard, however many were lost, repeated or sent to the wrong domain
+// before, each processor is as the record of its domain describes it.
+TEST_P(RandomEvents, LeaveTheProcessorsThatARefillMakes) {
+  eval("source {" TESTS_DIR "/support/procs.tcl}");
+  eval("source {" TESTS_DIR "/robustness/truth.tcl}");
+  eval("vigil::discard on");
+
+  std::cout << "# Seed " << GetParam() << '\n';
+  Storyteller storyteller(GetParam(), kMoves, {});
+  play("fillFrom sample");
+  for (int count = 1; count <= kStepsPerRun; ++count) {
+    play(storyteller.nextStep());
+    if (count % kStepsPerTruth == 0) {
+      play("truth::tell");
+      EXPECT_EQ(eval("truth::unlikeRefill"), "");
+    }
+    if (HasFailure()) {
+      return;
+    }
+  }
+  for (const MoId_t kind : {PROC_MO, MEMBANK_MO, DIMM_MO}) {
     EXPECT_GT(census.gains[kind], 0) << MoId::moidAscii[kind];
     EXPECT_GT(census.losses[kind], 0) << MoId::moidAscii[kind];
   }
