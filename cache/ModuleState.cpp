@@ -30,7 +30,8 @@ constinit LimitRegistry ThreshGlob::threshCompsBoard;
 constinit DomainGlob::StopCounts DomainGlob::domainStop{};
 constinit DomainGlob::StopCounts DomainGlob::recordStop{};
 // Which domain claimed each processor port last: the domains, as they read their POST records and
-// go down; an attach event, through its domain; and the domains' manager, clearing it at a fill.
+// go down; an attach event, through its domain, where that domain's record gives the port; and the
+// domains' manager, clearing it at a fill.
 constinit Domain::PortClaims Domain::portClaims{};
 
 // ---- The commands ----
