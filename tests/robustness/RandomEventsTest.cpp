@@ -212,7 +212,8 @@ TEST_P(RandomEvents, LeaveTheModelConsistent) {
 }
 
 // Once every event has been heard, however many were lost, repeated or sent to the wrong domain
-// before, each processor is as the record of its domain describes it.
+// before, each processor is as the record of its domain describes it: whether the running domains
+// come up, or are read and hear of their boards.
 TEST_P(RandomEvents, LeaveTheProcessorsThatARefillMakes) {
   eval("source {" TESTS_DIR "/support/procs.tcl}");
   eval("source {" TESTS_DIR "/robustness/truth.tcl}");
@@ -224,7 +225,7 @@ TEST_P(RandomEvents, LeaveTheProcessorsThatARefillMakes) {
   for (int count = 1; count <= kStepsPerRun; ++count) {
     play(storyteller.nextStep());
     if (count % kStepsPerTruth == 0) {
-      play("truth::tell");
+      play(count % (2 * kStepsPerTruth) == 0 ? "truth::tell up" : "truth::tell attach");
       EXPECT_EQ(eval("truth::unlikeRefill"), "");
     }
     if (HasFailure()) {

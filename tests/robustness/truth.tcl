@@ -13,24 +13,39 @@ proc truth::move {letter slot} {
     sim [expr {[isRunning $letter] ? "attach" : "assign"}] $letter $slot
 }
 
-# A detach for each slot that no running domain has active, then each domain's up or down event.
-proc truth::tell {} {
+# What the platform says when every event is heard: a detach for each slot that no running domain
+# has active, and a down event for each domain that is down. Each running domain comes up, or is
+# read again and hears of each of its active boards.
+proc truth::tell {how} {
     variable letters
-    set active {}
+    set owners {}
     foreach letter $letters {
         if {[isRunning $letter]} {
-            lappend active {*}[dict get [sim get $letter] active]
+            foreach slot [dict get [sim get $letter] active] {
+                dict set owners $slot $letter
+            }
         }
     }
     for {set exb 0} {$exb < 18} {incr exb} {
         foreach slot [list SB$exb IO$exb] {
-            if {$slot ni $active} {
+            if {![dict exists $owners $slot]} {
                 sendEvent 7 1 [list 0 $slot 0]
             }
         }
     }
-    foreach letter $letters {
-        sendEvent 4 [expr {[isRunning $letter] ? 1 : 3}] $letter
+    foreach letter $letters number [lsearch -all $letters *] {
+        if {![isRunning $letter]} {
+            sendEvent 4 3 $letter
+        } elseif {$how eq "up"} {
+            sendEvent 4 1 $letter
+        } else {
+            sendEvent 5 [expr {$number + 1}]
+            dict for {slot owner} $owners {
+                if {$owner eq $letter} {
+                    sendEvent 7 1 [list $number $slot 1]
+                }
+            }
+        }
     }
 }
 
