@@ -121,6 +121,11 @@ proc inFreshHost {args} {
     return -options $outcome $result
 }
 
+# Installs the module under test, with its documents, below the prefix.
+proc installModule {prefix} {
+    exec cmake --install [file dirname $::env(TESSELCV_MODULE)] --prefix $prefix
+}
+
 # In a fresh host that started with none, puts a platform library where the module will find it.
 proc provideLibrary {variant} {
     file link -symbolic $::env(LD_LIBRARY_PATH)/libzphext.so.1 \
