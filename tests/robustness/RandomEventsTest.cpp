@@ -140,12 +140,10 @@ class Storyteller {
     };
     blanks["upOrDownWord"] = blanks["upOrDown"] == "1" ? "up" : "down";
     // Drawn apart, so that the stories told without them stay as they were.
-    blanks["proc"] = concat('P', details_() % kProcsPerBoard);
+    blanks["proc"] = concat('P', details_() % MoId::numProcsOn(CPU_B_MO));
     blanks["post"] = details_() % 2 == 0 ? "1" : "7";
     return blanks;
   }
-
-  static constexpr int kProcsPerBoard = 4;
 
   std::mt19937 random_;
   std::mt19937 details_;

@@ -33,7 +33,8 @@ proc truth::tell {how} {
             }
         }
     }
-    foreach letter $letters number [lsearch -all $letters *] {
+    foreach letter $letters {
+        set number [lsearch -exact $letters $letter]
         if {![isRunning $letter]} {
             sendEvent 4 3 $letter
         } elseif {$how eq "up"} {
