@@ -91,7 +91,9 @@ class Domain final : public Component {
   void getDomainACLBoards(std::string& text) const;
   void getDomainEmptySlots(std::string& text) const;
 
-  // Attaches the POST record's processors on active boards, with their banks and DIMMs.
+  // Attaches the POST record's processors on active boards, with their banks and DIMMs. On those
+  // boards, a processor held at a port that the record can give but lists with another type is
+  // removed, with its banks and DIMMs; no port is claimed for it.
   void addProcs();
   // Removes the processors of the POST record's ports that this domain still claims, whether their
   // boards are active or not, and gives up those claims. So until the domain reads a record again,

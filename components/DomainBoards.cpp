@@ -11,15 +11,25 @@
 
 namespace {
 
-// Each port that the record lists as a processor's.
-void forEachProcPort(const qx_gdcd& record, const auto& visit) {
+void forEachPort(const auto& visit) {
   for (int exb = 0; exb < kNumExpanders; ++exb) {
     for (int port = 0; port < kPortsPerExpander; ++port) {
-      if (record.ports[exb][port].prd_ptype == kProcessorPort) {
-        visit(exb, port);
-      }
+      visit(exb, port);
     }
   }
+}
+
+bool isProcPort(const qx_gdcd& record, int exb, int port) {
+  return record.ports[exb][port].prd_ptype == kProcessorPort;
+}
+
+// Each port that the record lists as a processor's.
+void forEachProcPort(const qx_gdcd& record, const auto& visit) {
+  forEachPort([&record, &visit](int exb, int port) {
+    if (isProcPort(record, exb, port)) {
+      visit(exb, port);
+    }
+  });
 }
 
 NomenId procAt(int exb, int port) {
@@ -30,10 +40,17 @@ NomenId procAt(int exb, int port) {
 
 }  // namespace
 
+// A processor held at a port that the record now gives another type is reached by no processor
+// port of the record, and would otherwise stay.
 void Domain::addProcs() {
-  forEachProcPort(postRecord_, [this](int exb, int port) {
-    if (isBoardActive(exb, slotOfPort(port))) {
+  forEachPort([this](int exb, int port) {
+    if (!isBoardActive(exb, slotOfPort(port))) {
+      return;
+    }
+    if (isProcPort(postRecord_, exb, port)) {
       attachPort(exb, port);
+    } else if (canGivePort(exb, port)) {
+      detachProc(procAt(exb, port));
     }
   });
 }

@@ -61,9 +61,9 @@ constexpr std::string_view kUpheavals[] = {
 };
 constexpr int kStepsPerUpheaval = 200;
 
-// Boards move between domains, which come and go, and processors pass and fail their tests. The
-// module hears of each rightly, wrongly, twice or not at all; a detach, which takes all, only
-// after the board has left.
+// Boards move between domains, which come and go, processors pass and fail their tests, and their
+// ports change type. The module hears of each rightly, wrongly, twice or not at all; a detach,
+// which takes all, only after the board has left.
 constexpr Step kMoves[] = {
     {6, "catch {truth::move <letter> <slot>}; sendEvent 7 1 {<domain> <slot> 1}"},
     {3, "catch {truth::move <letter> <slot>}"},
@@ -78,6 +78,8 @@ constexpr Step kMoves[] = {
     {3, "catch {sim set <slot>/<proc> post <post>}"},
     {1, "catch {sim set <slot> post <post>}"},
     {1, "catch {sim set <slot>/<proc> post <post>}; sendEvent 4 1 <letter>"},
+    {2, "catch {sim set <slot>/<proc> portType <portType>}"},
+    {1, "catch {sim set <slot>/<proc> portType <portType>}; sendEvent 4 1 <letter>"},
     {1, "fillCacheCC"},
 };
 constexpr int kStepsPerTruth = 20;
@@ -142,6 +144,7 @@ class Storyteller {
     // Drawn apart, so that the stories told without them stay as they were.
     blanks["proc"] = concat('P', details_() % MoId::numProcsOn(CPU_B_MO));
     blanks["post"] = details_() % 2 == 0 ? "1" : "7";
+    blanks["portType"] = std::to_string(details_() % 4);
     return blanks;
   }
 
