@@ -40,8 +40,8 @@ NomenId procAt(int exb, int port) {
 
 }  // namespace
 
-// A processor held at a port that the record now gives another type is reached by no processor
-// port of the record, and would otherwise stay.
+// A processor held at a port that the record gives another type is reached by no processor port
+// of the record, and would otherwise stay.
 void Domain::addProcs() {
   forEachPort([this](int exb, int port) {
     if (!isBoardActive(exb, slotOfPort(port))) {
