@@ -42,6 +42,16 @@ proc takeLog {args} {
     }
 }
 
+# Empties the log. Returns each line of the given categories as {category text}, without the
+# newlines at its end, of which some texts have two.
+proc takeLines {args} {
+    lmap line [vigil::log] {
+        lassign $line category text
+        if {$category ni $args} continue
+        list $category [string trimright $text \n]
+    }
+}
+
 # Builds a platform, lets the script change it, fills the cache and forgets what that logged.
 proc fillFrom {platform {script {}}} {
     sim reset $platform
