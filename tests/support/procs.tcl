@@ -131,6 +131,13 @@ proc inFreshHost {args} {
     return -options $outcome $result
 }
 
+# Runs the demo on the module under test, in the current folder, with these arguments for exec:
+# "-i << INPUT" types at its prompt. Returns what it printed.
+proc runDemo {args} {
+    exec [info nameofexecutable] $support::folder/../../standin/demo/demo.tcl \
+        $::env(TESSELCV_MODULE) {*}$args
+}
+
 # Installs the module under test, with its documents, below the prefix.
 proc installModule {prefix} {
     exec cmake --install [file dirname $::env(TESSELCV_MODULE)] --prefix $prefix
